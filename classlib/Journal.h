@@ -1,0 +1,35 @@
+// What the layer records for the test kit: every modal opening, message box,
+// sleep, process start, shell open, minimise/restore and media-player call.
+// In a real run the journal stays off and records nothing.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Runtime.h"
+
+namespace cl::journal {
+
+struct Entry {
+    String kind;      // "MessageBox", "ShowModal", "Sleep", "Process", "Shell",
+                      // "Minimize", "Restore", "Media", "ErrorBox", "Halt", ...
+    String caption;   // caption or file name
+    String text;      // message text or argument text
+    String detail;    // buttons, working folder, media operation, ...
+};
+
+// True while a test drives the program: modal loops and boxes are answered
+// by responders, sleeps are only recorded.
+bool TestMode();
+void SetTestMode(bool on);
+
+void Record(const Entry& entry);
+const std::vector<Entry>& Entries();
+void Clear();
+
+// Run by Sleep, Minimize and process starts so that drawing shows step by
+// step. The forms code installs it.
+void SetFlushDrawing(std::function<void()> flush);
+void FlushDrawing();
+
+}  // namespace cl::journal

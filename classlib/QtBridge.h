@@ -1,0 +1,24 @@
+// Private to the layer: the places where its values meet Qt's.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "Graphics.h"
+#include "Runtime.h"
+
+namespace cl::qt {
+
+// Windows-1252 <-> Unicode. Characters with no single-byte code become '?'.
+QString ToQt(const String& text);
+String FromQt(const QString& text);
+// Texts use "\r" as line break ("\r\n", "\n\r" and "\n" too): all become "\n".
+QString ToQtMultiline(const String& text);
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+// Texts drawn in a font that maps a character (Webdings "r") to another.
+QString MapFontText(const TFont& font, const String& text);
+
+}  // namespace cl::qt

@@ -1,0 +1,291 @@
+#include "Runtime.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "Journal.h"
+
+namespace cl {
+
+void Halt() { throw EProgramHalt{}; }
+
+// ---- numbers --------------------------------------------------------------
+
+String IntToStr(long long value) { return std::to_string(value); }
+
+namespace {
+
+int DigitValue(char c, bool hex) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (!hex) return -1;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+NumberConversion ConvertNumber(const String& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    bool hex = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    } else if (i < text.size() && text[i] == '$') {
+        hex = true;
+        ++i;
+    }
+    // Decimal values must fit a signed 32-bit integer, hexadecimal ones 32 bits.
+    const uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
+    const uint64_t base = hex ? 16 : 10;
+    uint64_t value = 0;
+    size_t digits = 0;
+    bool overflow = false;
+    for (; i < text.size(); ++i) {
+        int d = DigitValue(text[i], hex);
+        if (d < 0) break;
+        uint64_t next = value * base + static_cast<uint64_t>(d);
+        if (next > limit) {
+            overflow = true;
+            break;
+        }
+        value = next;
+        ++digits;
+    }
+    const bool ok = !overflow && digits > 0 && i == text.size();
+    if (!ok) return {false, static_cast<int32_t>(static_cast<uint32_t>(value))};
+    uint32_t bits = static_cast<uint32_t>(value);
+    if (negative) bits = 0u - bits;
+    return {true, static_cast<int32_t>(bits)};
+}
+
+int32_t StrToInt(const String& text) {
+    NumberConversion c = ConvertNumber(text);
+    if (!c.Ok) throw EConvertError("'" + text + "' is not a valid integer value");
+    return c.Value;
+}
+
+// ---- command line -----------------------------------------------------------
+
+namespace {
+String g_exePath;
+std::vector<String> g_args;
+}  // namespace
+
+void SetCommandLine(const String& exePath, const std::vector<String>& args) {
+    g_exePath = exePath;
+    g_args = args;
+}
+
+int ParamCount() { return static_cast<int>(g_args.size()); }
+
+String ParamStr(int index) {
+    if (index == 0) return g_exePath;
+    if (index < 0 || index > ParamCount()) return String();
+    return g_args[static_cast<size_t>(index - 1)];
+}
+
+// ---- the one random generator -------------------------------------------
+
+namespace {
+std::mt19937& Generator() {
+    static std::mt19937 generator(12345u);
+    return generator;
+}
+std::deque<int>& Script() {
+    static std::deque<int> script;
+    return script;
+}
+uint64_t g_randomCalls = 0;
+}  // namespace
+
+void Randomize() {
+    auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    Generator().seed(static_cast<uint32_t>(now ^ (now >> 32)));
+}
+
+void RandSeed(uint32_t seed) { Generator().seed(seed); }
+
+int Random(int range) {
+    ++g_randomCalls;
+    if (range <= 0) return 0;
+    if (!Script().empty()) {
+        int v = Script().front();
+        Script().pop_front();
+        if (v < 0 || v >= range)
+            throw std::logic_error("scripted random value " + std::to_string(v) +
+                                   " outside 0.." + std::to_string(range - 1));
+        return v;
+    }
+    // Scaling the 32-bit draw keeps every value equally likely enough and
+    // the sequence the same on every machine.
+    uint64_t draw = Generator()();
+    return static_cast<int>((draw * static_cast<uint64_t>(range)) >> 32);
+}
+
+void ScriptRandom(const std::vector<int>& values) {
+    for (int v : values) Script().push_back(v);
+}
+size_t ScriptedRandomLeft() { return Script().size(); }
+uint64_t RandomCallCount() { return g_randomCalls; }
+
+// ---- paths ---------------------------------------------------------------
+
+String NativePath(const String& path) {
+    String p = path;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+static size_t LastSeparator(const String& path) { return path.find_last_of("\\/"); }
+
+String ExtractFilePath(const String& path) {
+    size_t pos = LastSeparator(path);
+    return pos == String::npos ? String() : path.substr(0, pos + 1);
+}
+
+String ExtractFileName(const String& path) {
+    size_t pos = LastSeparator(path);
+    return pos == String::npos ? path : path.substr(pos + 1);
+}
+
+String OwnFolder() { return ExtractFilePath(ParamStr(0)); }
+
+String ParentFolder(const String& folder) {
+    String trimmed = folder;
+    if (!trimmed.empty() && (trimmed.back() == '\\' || trimmed.back() == '/')) trimmed.pop_back();
+    return ExtractFilePath(trimmed);
+}
+
+// ---- files ------------------------------------------------------------------
+
+File::~File() { Close(); }
+
+bool File::OpenRead(const String& path) {
+    Close();
+    struct stat st {};
+    String native = NativePath(path);
+    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    file_ = std::fopen(native.c_str(), "rb");
+    path_ = path;
+    return file_ != nullptr;
+}
+
+bool File::OpenRewrite(const String& path) {
+    Close();
+    String native = NativePath(path);
+    struct stat st {};
+    // A read-only file cannot be rewritten, whoever runs the program.
+    if (stat(native.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)))
+        return false;
+    file_ = std::fopen(native.c_str(), "wb");
+    path_ = path;
+    return file_ != nullptr;
+}
+
+bool File::OpenReadWrite(const String& path) {
+    Close();
+    if (!CanOpenReadWrite(path)) return false;
+    file_ = std::fopen(NativePath(path).c_str(), "r+b");
+    path_ = path;
+    return file_ != nullptr;
+}
+
+void File::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void File::Check(bool ok, const char* what) {
+    if (!file_) throw EInOutError("File not open");
+    if (!ok) throw EInOutError(String(what) + " error on file " + path_);
+}
+
+bool File::Eof() {
+    if (!file_) throw EInOutError("File not open");
+    int c = std::fgetc(file_);
+    if (c == EOF) return true;
+    std::ungetc(c, file_);
+    return false;
+}
+
+uint8_t File::ReadByte() {
+    Check(true, "Read");
+    int c = std::fgetc(file_);
+    Check(c != EOF, "Read beyond end of file");
+    return static_cast<uint8_t>(c);
+}
+
+void File::WriteByte(uint8_t byte) {
+    Check(true, "Write");
+    Check(std::fputc(byte, file_) != EOF, "Write");
+}
+
+void File::Write(const String& text) {
+    Check(true, "Write");
+    Check(std::fwrite(text.data(), 1, text.size(), file_) == text.size(), "Write");
+}
+
+void File::WriteLine(const String& text) { Write(text + "\r\n"); }
+
+void File::Flush() {
+    Check(true, "Flush");
+    Check(std::fflush(file_) == 0, "Flush");
+}
+
+bool CanOpenReadWrite(const String& path) {
+    String native = NativePath(path);
+    struct stat st {};
+    if (stat(native.c_str(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)) return false;
+    std::FILE* f = std::fopen(native.c_str(), "r+b");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool FileExists(const String& path) {
+    struct stat st {};
+    return stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool EraseFile(const String& path) { return unlink(NativePath(path).c_str()) == 0; }
+
+bool ReadWholeFile(const String& path, String& content) {
+    File f;
+    if (!f.OpenRead(path)) return false;
+    content.clear();
+    try {
+        while (!f.Eof()) content.push_back(static_cast<char>(f.ReadByte()));
+    } catch (const EInOutError&) {
+        return false;
+    }
+    return true;
+}
+
+// ---- time -----------------------------------------------------------------
+
+void Sleep(int milliseconds) {
+    journal::FlushDrawing();
+    if (journal::TestMode()) {
+        journal::Record({"Sleep", "", IntToStr(milliseconds), ""});
+        return;
+    }
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+uint64_t TickCount() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace cl
