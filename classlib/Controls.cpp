@@ -1,0 +1,313 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "Forms.h"
+#include "Journal.h"
+#include "QtBridge.h"
+#include "Widgets.h"
+
+namespace cl {
+
+namespace detail {
+// Defined with the application object.
+void ShowDefaultErrorBox(const String& message);
+void HaltApplication();
+bool ApplicationTerminated();
+void AfterOutermostDispatch();
+}  // namespace detail
+
+// ---- the dispatch point -----------------------------------------------------
+
+namespace {
+int g_dispatchDepth = 0;
+}
+
+void Dispatch(const std::function<void()>& handler) {
+    if (!handler || detail::ApplicationTerminated()) return;
+    ++g_dispatchDepth;
+    struct DepthGuard {
+        ~DepthGuard() { --g_dispatchDepth; }
+    } guard;
+    if (g_dispatchDepth > 1) {
+        handler();  // an inner call: errors go on to the outermost dispatch
+        return;
+    }
+    try {
+        handler();
+    } catch (const EProgramHalt&) {
+        detail::HaltApplication();
+    } catch (const Exception& e) {
+        detail::ShowDefaultErrorBox(e.Message());
+    } catch (const std::exception& e) {
+        detail::ShowDefaultErrorBox(e.what());
+    }
+    detail::AfterOutermostDispatch();
+}
+
+void Fire(const TNotifyEvent& event, TObject* sender) {
+    if (event) Dispatch([&] { event(sender); });
+}
+
+NestedLoopScope::NestedLoopScope() : savedDepth_(g_dispatchDepth) { g_dispatchDepth = 0; }
+NestedLoopScope::~NestedLoopScope() { g_dispatchDepth = savedDepth_; }
+
+namespace qt {
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState s = 0;
+    if (modifiers & Qt::ShiftModifier) s |= ssShift;
+    if (modifiers & Qt::AltModifier) s |= ssAlt;
+    if (modifiers & Qt::ControlModifier) s |= ssCtrl;
+    if (buttons & Qt::LeftButton) s |= ssLeft;
+    if (buttons & Qt::RightButton) s |= ssRight;
+    if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+bool ButtonFromQt(Qt::MouseButton qtButton, TMouseButton& button) {
+    switch (qtButton) {
+        case Qt::LeftButton: button = mbLeft; return true;
+        case Qt::RightButton: button = mbRight; return true;
+        case Qt::MiddleButton: button = mbMiddle; return true;
+        default: return false;
+    }
+}
+
+}  // namespace qt
+
+// ---- TControl ---------------------------------------------------------------
+
+TControl::TControl(TWinControl* parent) : parent_(parent) {
+    if (parent_) {
+        font_.Assign(parent_->Font());
+        parent_->AddChild(this);
+    }
+    font_.OnChange = [this] {
+        if (!applyingParentFont_) parentFont_ = false;
+        FontChanged();
+    };
+}
+
+TControl::~TControl() {
+    if (parent_) parent_->RemoveChild(this);
+    delete widget_;
+}
+
+void TControl::AttachWidget(QWidget* widget) {
+    widget_ = widget;
+    if (parent_) widget_->setParent(parent_->ClientWidget());
+    widget_->setAttribute(Qt::WA_DeleteOnClose, false);
+    widget_->setFont(qt::ToQFont(font_));
+    ApplyGeometry();
+    if (parent_) {
+        widget_->setVisible(visible_);
+        parent_->Restack();
+    }
+}
+
+TForm* TControl::ParentForm() const {
+    const TControl* c = this;
+    while (c) {
+        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+        c = c->parent_;
+    }
+    return nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    const bool resized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+    if (resized)
+        if (auto* wc = dynamic_cast<TWinControl*>(this)) wc->RealignChildren();
+    if (parent_ && align_ != alNone) parent_->RealignChildren();
+}
+
+void TControl::ApplyGeometry() {
+    if (widget_ && parent_) {
+        widget_->setGeometry(left_, top_, width_, height_);
+        parent_->ChildGeometryChanged();
+    }
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (widget_) widget_->setVisible(visible);
+    if (parent_ && align_ != alNone) parent_->RealignChildren();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    if (parent_) parent_->RealignChildren();
+}
+
+void TControl::SetColor(TColor color) {
+    color_ = color;
+    parentColor_ = false;
+    ColorChanged();
+    if (auto* wc = dynamic_cast<TWinControl*>(this))
+        for (TControl* child : wc->Controls())
+            if (child->parentColor_) child->ParentColorChanged();
+}
+
+TColor TControl::ShownColor() const {
+    if (parentColor_ && parent_) return parent_->ShownColor();
+    return color_;
+}
+
+void TControl::SetHint(const String& hint) {
+    hint_ = hint;
+    if (widget_) widget_->setToolTip(qt::ToQt(hint));
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    if (widget_) widget_->setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TControl::BringToFront() {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.push_back(this);
+    parent_->Restack();
+}
+
+void TControl::SendToBack() {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.insert(list.begin(), this);
+    parent_->Restack();
+}
+
+void TControl::Invalidate() {
+    if (widget_) widget_->update();
+}
+
+void TControl::Repaint() {
+    if (widget_) widget_->repaint();
+}
+
+void TControl::FontChanged() {
+    if (widget_) widget_->setFont(qt::ToQFont(font_));
+    Invalidate();
+}
+
+void TControl::ParentFontChanged(const TFont& parentFont) {
+    if (!parentFont_) return;
+    applyingParentFont_ = true;
+    font_.Assign(parentFont);
+    applyingParentFont_ = false;
+}
+
+namespace {
+bool g_pressedInside = false;
+}
+
+void TControl::MouseDownFromQt(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) g_pressedInside = true;
+    if (OnMouseDown) Dispatch([&] { OnMouseDown(this, button, shift, x, y); });
+}
+
+void TControl::MouseUpFromQt(TMouseButton button, TShiftState shift, int x, int y, bool inside) {
+    // A click is a left press and release on the same control; the click
+    // comes before the release event. Buttons report their clicks themselves.
+    const bool click = button == mbLeft && g_pressedInside && inside && !IsWindowed();
+    if (button == mbLeft) g_pressedInside = false;
+    if (click && enabled_) Click();
+    if (OnMouseUp) Dispatch([&] { OnMouseUp(this, button, shift, x, y); });
+}
+
+void TControl::MouseMoveFromQt(TShiftState shift, int x, int y) {
+    if (OnMouseMove) Dispatch([&] { OnMouseMove(this, shift, x, y); });
+}
+
+void TControl::Click() { Fire(OnClick, this); }
+
+// ---- TWinControl ------------------------------------------------------------
+
+TWinControl::~TWinControl() {
+    // Children delete themselves from the list as they go.
+    while (!children_.empty()) delete children_.back();
+}
+
+QWidget* TWinControl::ClientWidget() const { return Widget(); }
+
+void TWinControl::AddChild(TControl* child) { children_.push_back(child); }
+
+void TWinControl::RemoveChild(TControl* child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void TWinControl::Restack() {
+    // Graphic controls first (lowest), then windowed ones, each band in order.
+    for (int band = 0; band < 2; ++band)
+        for (TControl* child : children_)
+            if (child->IsWindowed() == (band == 1) && child->Widget()) child->Widget()->raise();
+}
+
+void TWinControl::RealignChildren() {
+    int left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
+    auto place = [](TControl* c, int l, int t, int w, int h) {
+        c->left_ = l;
+        c->top_ = t;
+        const bool resized = c->width_ != w || c->height_ != h;
+        c->width_ = std::max(0, w);
+        c->height_ = std::max(0, h);
+        c->ApplyGeometry();
+        if (resized)
+            if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->RealignChildren();
+    };
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : children_) {
+            if (c->align_ != pass || !c->visible_) continue;
+            switch (pass) {
+                case alTop: place(c, left, top, right - left, c->height_); top += c->height_; break;
+                case alBottom: bottom -= c->height_; place(c, left, bottom, right - left, c->height_); break;
+                case alLeft: place(c, left, top, c->width_, bottom - top); left += c->width_; break;
+                case alRight: right -= c->width_; place(c, right, top, c->width_, bottom - top); break;
+                case alClient: place(c, left, top, right - left, bottom - top); break;
+                default: break;
+            }
+        }
+    }
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* child : children_) child->ParentFontChanged(Font());
+}
+
+void TWinControl::SetFocus() {
+    if (TForm* form = ParentForm()) form->SetActiveControl(this);
+    if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+    TForm* form = ParentForm();
+    if (Widget() && Widget()->hasFocus()) return true;
+    return form && form->ActiveControl() == this;
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+}  // namespace cl

@@ -1,0 +1,196 @@
+#include "ExtCtrls.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "Journal.h"
+#include "QtBridge.h"
+#include "Widgets.h"
+
+namespace cl {
+
+namespace detail {
+std::vector<std::function<void()>>& AfterDispatchActions();
+}
+
+namespace {
+
+class SurfaceWidget : public qt::Bound<QWidget> {
+public:
+    SurfaceWidget(TControl* owner, std::function<void(QPainter&)> paint)
+        : Bound<QWidget>(owner), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
+
+// Every paint box, so that drawing shows before a sleep, a minimise or a
+// process start, and after every handler.
+std::vector<TPaintBox*>& LivePaintBoxes() {
+    static std::vector<TPaintBox*> boxes;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        journal::SetFlushDrawing([] {
+            for (TPaintBox* box : LivePaintBoxes()) box->Flush();
+        });
+        detail::AfterDispatchActions().push_back([] {
+            for (TPaintBox* box : LivePaintBoxes()) box->Invalidate();
+        });
+    }
+    return boxes;
+}
+
+QImage NewSurface(int width, int height) {
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+// ---- TPaintBox --------------------------------------------------------------
+
+TPaintBox::TPaintBox(TWinControl* parent)
+    : TGraphicControl(parent),
+      surface_(std::make_unique<QImage>(NewSurface(105, 105))),
+      canvas_(std::make_unique<TCanvas>(surface_.get())) {
+    canvas_->Font.Assign(Font());
+    SetBounds(0, 0, 105, 105);
+    AttachWidget(new SurfaceWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    LivePaintBoxes().push_back(this);
+}
+
+TPaintBox::~TPaintBox() {
+    auto& boxes = LivePaintBoxes();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+}
+
+void TPaintBox::SetBounds(int left, int top, int width, int height) {
+    const bool resized = width != Width() || height != Height();
+    TGraphicControl::SetBounds(left, top, width, height);
+    if (!resized || !surface_) return;
+    *surface_ = NewSurface(Width(), Height());
+    surface_->fill(qt::ToQColor(ShownColor()));
+    canvas_->SetTarget(surface_.get());
+    RequestPaint();
+}
+
+void TPaintBox::SetVisible(bool visible) {
+    TGraphicControl::SetVisible(visible);
+    if (visible) RequestPaint();
+}
+
+void TPaintBox::RequestPaint() {
+    if (paintPending_ || !Widget()) return;
+    paintPending_ = true;
+    QTimer::singleShot(0, Widget(), [this] {
+        if (!paintPending_) return;
+        Dispatch([this] { RunPaint(); });
+        paintPending_ = false;
+    });
+}
+
+void TPaintBox::RunPaint() {
+    paintPending_ = false;
+    surface_->fill(qt::ToQColor(ShownColor()));
+    canvas_->Font.Assign(Font());
+    if (OnPaint) OnPaint(this);
+    if (Widget()) Widget()->update();
+}
+
+void TPaintBox::Repaint() {
+    Dispatch([this] { RunPaint(); });
+    if (Widget() && Widget()->isVisible()) Widget()->repaint();
+}
+
+void TPaintBox::Flush() {
+    if (Widget() && Widget()->isVisible()) Widget()->repaint();
+}
+
+void TPaintBox::PaintOn(QPainter& painter) { painter.drawImage(0, 0, *surface_); }
+
+// ---- TImage -----------------------------------------------------------------
+
+TImage::TImage(TWinControl* parent) : TGraphicControl(parent) {
+    SetBounds(0, 0, 105, 105);
+    AttachWidget(new SurfaceWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    picture_.OnChange = [this] { Invalidate(); };
+}
+
+void TImage::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    Invalidate();
+}
+void TImage::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    Invalidate();
+}
+void TImage::SetCenter(bool center) {
+    center_ = center;
+    Invalidate();
+}
+
+void TImage::PaintOn(QPainter& painter) {
+    const TBitmap& bitmap = picture_.Bitmap();
+    if (bitmap.Empty()) return;
+    QImage image = bitmap.Image();
+    if (transparent_ || bitmap.Transparent) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == key) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    }
+    if (stretch_) {
+        painter.drawImage(QRect(0, 0, Width(), Height()), image);
+    } else if (center_) {
+        painter.drawImage((Width() - image.width()) / 2, (Height() - image.height()) / 2, image);
+    } else {
+        painter.drawImage(0, 0, image);
+    }
+}
+
+// ---- TTimer -----------------------------------------------------------------
+
+TTimer::TTimer() { Apply(); }
+
+TTimer::~TTimer() { delete timer_; }
+
+void TTimer::SetInterval(int milliseconds) {
+    interval_ = milliseconds;
+    Apply();
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Apply();
+}
+
+void TTimer::Apply() {
+    if (journal::TestMode()) return;
+    if (!timer_) {
+        timer_ = new QTimer();
+        QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
+    }
+    if (enabled_ && interval_ > 0) {
+        timer_->start(interval_);
+    } else {
+        timer_->stop();
+    }
+}
+
+void TTimer::Tick() {
+    if (enabled_) Fire(OnTimer, this);
+}
+
+}  // namespace cl

@@ -1,0 +1,498 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QWidget>
+#include <algorithm>
+
+#include "Journal.h"
+#include "QtBridge.h"
+#include "Widgets.h"
+
+namespace cl {
+
+TApplication* Application = new TApplication();
+TScreen* Screen = new TScreen();
+
+namespace testhooks {
+namespace {
+std::function<int(const BoxCall&)> g_boxResponder;
+std::function<bool(TForm&)> g_modalResponder;
+}  // namespace
+void SetBoxResponder(std::function<int(const BoxCall&)> responder) { g_boxResponder = std::move(responder); }
+void SetModalResponder(std::function<bool(TForm&)> responder) { g_modalResponder = std::move(responder); }
+}  // namespace testhooks
+
+namespace detail {
+
+void ShowDefaultErrorBox(const String& message);
+void HaltApplication() {
+    journal::Record({"Halt", "", "", ""});
+    Application->Halt();
+}
+bool ApplicationTerminated() { return Application->Terminated(); }
+
+// Work that waits until a handler has finished (the paint boxes show what
+// was drawn on their canvases outside their paint handler).
+std::vector<std::function<void()>>& AfterDispatchActions() {
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+void AfterOutermostDispatch() {
+    for (auto& action : AfterDispatchActions()) action();
+}
+
+}  // namespace detail
+
+// ---- the form's window ------------------------------------------------------
+
+namespace {
+
+class FormWidget : public qt::Bound<QWidget> {
+public:
+    explicit FormWidget(TForm* form) : Bound<QWidget>(form, nullptr, Qt::Window), form_(form) {
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();  // the form decides, and hides itself when it closes
+        if (e->spontaneous()) form_->CloseRequestedByUser();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (e->spontaneous()) form_->ResizedByUser(e->size().width(), e->size().height());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            form_->EnterPressed();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+
+private:
+    TForm* form_;
+};
+
+constexpr FrameSize kFrames[] = {
+    {0, 0},   // bsNone
+    {8, 34},  // bsSingle
+    {8, 34},  // bsSizeable
+    {8, 34},  // bsDialog
+    {8, 34},  // bsToolWindow
+    {8, 34},  // bsSizeToolWin
+};
+
+QRect ScreenRect() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+FrameSize FrameOf(TFormBorderStyle style) { return kFrames[style]; }
+
+// ---- TForm ------------------------------------------------------------------
+
+TForm::TForm() : TWinControl(nullptr) {
+    Font().SetName("MS Sans Serif");
+    Font().SetSize(8);
+    parentFont_ = false;
+    AttachWidget(new FormWidget(this));
+    SetBounds(0, 0, 320, 240);
+    ApplyWindowFlags();
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm() { Application->FormDestroyed(this); }
+
+void TForm::SetCaption(const String& caption) {
+    caption_ = caption;
+    Widget()->setWindowTitle(qt::ToQtMultiline(caption));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    ApplyWindowFlags();
+    ApplyGeometry();
+    RealignChildren();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    if (state == wsMaximized) {
+        const QRect r = ScreenRect();
+        SetBounds(r.x(), r.y(), r.width(), r.height());
+    }
+    if (state == wsMinimized && Visible()) Widget()->showMinimized();
+}
+
+void TForm::ApplyWindowFlags() {
+    QWidget* w = Widget();
+    if (!w) return;
+    const bool wasShown = w->isVisible();
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) flags = Qt::Tool;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((borderIcons_ & biMinimize) && borderStyle_ != bsDialog) flags |= Qt::WindowMinimizeButtonHint;
+        if ((borderIcons_ & biMaximize) && borderStyle_ != bsDialog) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    w->setWindowFlags(flags);
+    // A changed border style shows the window again without show events.
+    if (wasShown) w->show();
+}
+
+int TForm::ClientWidth() const { return std::max(0, Width() - FrameOf(borderStyle_).Width); }
+int TForm::ClientHeight() const { return std::max(0, Height() - FrameOf(borderStyle_).Height); }
+void TForm::SetClientWidth(int width) { SetWidth(width + FrameOf(borderStyle_).Width); }
+void TForm::SetClientHeight(int height) { SetHeight(height + FrameOf(borderStyle_).Height); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    const bool resized = width != Width() || height != Height();
+    TWinControl::SetBounds(left, top, width, height);
+    if (resized && OnResize) Fire(OnResize, this);
+}
+
+void TForm::ApplyGeometry() {
+    QWidget* w = Widget();
+    if (!w) return;
+    const bool fixed = borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin;
+    if (fixed) {
+        w->setFixedSize(ClientWidth(), ClientHeight());
+    } else {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->resize(ClientWidth(), ClientHeight());
+    }
+    w->move(Left(), Top());
+}
+
+void TForm::ColorChanged() {
+    if (!Widget()) return;
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Window, qt::ToQColor(ShownColor()));
+    Widget()->setPalette(palette);
+    TWinControl::ColorChanged();
+}
+
+void TForm::PlaceForShowing() {
+    if (windowState_ == wsMaximized) {
+        const QRect r = ScreenRect();
+        SetBounds(r.x(), r.y(), r.width(), r.height());
+        return;
+    }
+    if (placed_) return;
+    placed_ = true;
+    if (Position == poScreenCenter || Position == poDefault) {
+        const QRect r = ScreenRect();
+        SetBounds((r.width() - Width()) / 2, (r.height() - Height()) / 2, Width(), Height());
+    }
+}
+
+void TForm::SetVisible(bool visible) {
+    if (visible == Visible() && (!visible || Widget()->isVisible())) return;
+    if (visible) {
+        SetVisibleFlag(true);
+        PlaceForShowing();
+        Widget()->show();
+        if (activeControl_ && activeControl_->Widget()) activeControl_->Widget()->setFocus();
+        Fire(OnShow, this);
+    } else {
+        SetVisibleFlag(false);
+        Widget()->hide();
+        if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
+        Fire(OnHide, this);
+    }
+}
+
+void TForm::SetModalResult(TModalResult result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) modalLoop_->quit();
+}
+
+void TForm::Close() {
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    const bool isMain = Application->MainForm() == this;
+    TCloseAction action = isMain ? caFree : caHide;
+    if (OnClose) Dispatch([&] { OnClose(this, action); });
+    switch (action) {
+        case caNone: return;
+        case caMinimize: Minimize(); return;
+        case caHide:
+        case caFree: Hide(); break;
+    }
+    if (isMain) Application->Terminate();
+}
+
+TModalResult TForm::ShowModal() {
+    journal::Record({"ShowModal", caption_, "", ""});
+    modal_ = true;
+    modalResult_ = mrNone;
+    QEventLoop loop;
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    Show();
+    for (;;) {
+        while (modalResult_ == mrNone && !Application->Terminated() && Visible()) {
+            NestedLoopScope scope;
+            if (journal::TestMode()) {
+                if (!testhooks::g_modalResponder || !testhooks::g_modalResponder(*this)) {
+                    modalResult_ = mrCancel;
+                    break;
+                }
+            } else {
+                modalLoop_ = &loop;
+                Application->PushLoop(&loop);
+                loop.exec();
+                Application->PopLoop();
+                modalLoop_ = nullptr;
+            }
+        }
+        if (Application->Terminated()) break;
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        TCloseAction action = caHide;
+        if (OnClose) Dispatch([&] { OnClose(this, action); });
+        if (action != caNone) break;
+        modalResult_ = mrNone;
+    }
+    EndModalShowing();
+    if (Application->Terminated()) throw EProgramHalt{};
+    return modalResult_;
+}
+
+void TForm::EndModalShowing() {
+    const TModalResult result = modalResult_;
+    modal_ = false;
+    Widget()->setWindowModality(Qt::NonModal);
+    Hide();
+    modalResult_ = result;
+}
+
+void TForm::CloseRequestedByUser() {
+    if (borderStyle_ == bsNone || !(borderIcons_ & biSystemMenu)) return;
+    Dispatch([this] { Close(); });
+}
+
+void TForm::ResizedByUser(int clientWidth, int clientHeight) {
+    const FrameSize frame = FrameOf(borderStyle_);
+    if (clientWidth + frame.Width == Width() && clientHeight + frame.Height == Height()) return;
+    Dispatch([&] { SetBounds(Left(), Top(), clientWidth + frame.Width, clientHeight + frame.Height); });
+}
+
+void TForm::RegisterDefaultButton(TControl* button, std::function<void()> click) {
+    defaultButton_ = button;
+    defaultClick_ = std::move(click);
+}
+
+void TForm::EnterPressed() {
+    if (defaultButton_ && defaultButton_->Visible() && defaultButton_->Enabled() && defaultClick_)
+        defaultClick_();
+}
+
+void TForm::Minimize() {
+    if (Visible()) Widget()->showMinimized();
+}
+
+void TForm::Restore() {
+    if (!Visible()) return;
+    if (windowState_ == wsMaximized) {
+        PlaceForShowing();
+        Widget()->showNormal();
+        Widget()->setGeometry(ScreenRect());
+    } else {
+        Widget()->showNormal();
+    }
+    if (activeControl_ && activeControl_->Widget()) activeControl_->Widget()->setFocus();
+}
+
+// ---- the application object -------------------------------------------------
+
+TApplication::~TApplication() = default;
+
+void TApplication::Adopt(TForm* form) {
+    forms_.push_back(form);
+    Fire(form->OnCreate, form);
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}
+
+void TApplication::Run() {
+    if (terminated_ || forms_.empty()) return;
+    TForm* main = forms_.front();
+    Dispatch([main] { main->Show(); });
+    if (journal::TestMode() || terminated_) return;
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    for (QEventLoop* loop : loops_) loop->exit(0);
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+void TApplication::Halt() { Terminate(); }
+
+void TApplication::PushLoop(QEventLoop* loop) { loops_.push_back(loop); }
+void TApplication::PopLoop() {
+    if (!loops_.empty()) loops_.pop_back();
+}
+
+void TApplication::Minimize() {
+    journal::FlushDrawing();
+    journal::Record({"Minimize", "", "", ""});
+    if (journal::TestMode()) return;
+    for (TForm* form : forms_) form->Minimize();
+}
+
+void TApplication::Restore() {
+    journal::Record({"Restore", "", "", ""});
+    if (journal::TestMode()) return;
+    for (TForm* form : forms_) form->Restore();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+namespace {
+
+QWidget* ActiveWindowForBox() {
+    QWidget* active = QApplication::activeWindow();
+    if (active) return active;
+    for (TForm* form : Application->Forms())
+        if (form->Visible()) return form->Widget();
+    return nullptr;
+}
+
+int RunBox(const testhooks::BoxCall& call, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton escape) {
+    journal::Record({call.kind, call.caption, call.text, IntToStr(call.flags)});
+    if (journal::TestMode()) {
+        if (!testhooks::g_boxResponder) return IDOK;
+        return testhooks::g_boxResponder(call);
+    }
+    journal::FlushDrawing();
+    QMessageBox box(icon, qt::ToQtMultiline(call.caption), qt::ToQtMultiline(call.text), buttons,
+                    ActiveWindowForBox());
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(escape);
+    NestedLoopScope scope;
+    return box.exec();
+}
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    switch (flags & 0xF0) {
+        case MB_ICONERROR: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int ToWindowsAnswer(int qtAnswer) {
+    switch (qtAnswer) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: return IDOK;
+    }
+}
+
+}  // namespace
+
+int TApplication::MessageBox(const String& text, const String& caption, unsigned flags) {
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (flags & 0x0F) {
+        case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
+        case MB_YESNOCANCEL:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            escape = QMessageBox::Cancel;
+            break;
+        case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+        default: break;
+    }
+    const int answer = RunBox({"MessageBox", caption, text, flags}, IconOf(flags), buttons, escape);
+    return journal::TestMode() ? answer : ToWindowsAnswer(answer);
+}
+
+namespace detail {
+void ShowDefaultErrorBox(const String& message) {
+    String caption = Application->Title;
+    if (caption.empty()) {
+        caption = ExtractFileName(Application->ExeName());
+        if (caption.size() > 4 && caption.substr(caption.size() - 4) == ".exe") caption.resize(caption.size() - 4);
+    }
+    const unsigned flags = MB_OK | MB_ICONERROR;
+    RunBox({"ErrorBox", caption, message, flags}, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+}
+}  // namespace detail
+
+int MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
+    static const char* const kCaptions[] = {"Warning", "Error", "Information", "Confirm", ""};
+    static const QMessageBox::Icon kIcons[] = {QMessageBox::Warning, QMessageBox::Critical,
+                                               QMessageBox::Information, QMessageBox::Question,
+                                               QMessageBox::NoIcon};
+    QMessageBox::StandardButtons qtButtons;
+    if (buttons & mbYes) qtButtons |= QMessageBox::Yes;
+    if (buttons & mbNo) qtButtons |= QMessageBox::No;
+    if (buttons & mbOK) qtButtons |= QMessageBox::Ok;
+    if (buttons & mbCancel) qtButtons |= QMessageBox::Cancel;
+    const QMessageBox::StandardButton escape = (buttons & mbCancel) ? QMessageBox::Cancel
+                                               : (buttons & mbNo)   ? QMessageBox::No
+                                                                    : QMessageBox::Ok;
+    const int answer = RunBox({"MessageDlg", kCaptions[type], text, buttons}, kIcons[type], qtButtons, escape);
+    if (journal::TestMode()) return answer;
+    switch (answer) {
+        case QMessageBox::Cancel: return mrCancel;
+        case QMessageBox::Yes: return mrYes;
+        case QMessageBox::No: return mrNo;
+        default: return mrOk;
+    }
+}
+
+// ---- the screen ---------------------------------------------------------------
+
+int TScreen::Width() const { return ScreenRect().width(); }
+int TScreen::Height() const { return ScreenRect().height(); }
+
+// ---- a real run -----------------------------------------------------------
+
+struct ProgramHost::Impl {
+    std::unique_ptr<QApplication> app;
+};
+
+ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    impl_->app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    std::vector<String> args;
+    for (int i = 1; i < argc; ++i) args.push_back(qt::FromQt(QString::fromLocal8Bit(argv[i])));
+    SetCommandLine(qt::FromQt(QCoreApplication::applicationFilePath()), args);
+}
+
+ProgramHost::~ProgramHost() = default;
+
+}  // namespace cl

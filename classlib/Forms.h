@@ -1,0 +1,190 @@
+// Forms, the application object, the screen and message boxes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Controls.h"
+
+namespace cl {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+using TBorderIcons = unsigned;
+enum TPosition { poDesigned, poDefault, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
+                       mrIgnore = 5, mrYes = 6, mrNo = 7;
+
+// Outer size minus client size for each border style, fixed so that the
+// positions the programs compute do not depend on the window manager.
+struct FrameSize {
+    int Width;
+    int Height;
+};
+FrameSize FrameOf(TFormBorderStyle style);
+
+class TForm : public TWinControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position = poDesigned;
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    void SetBounds(int left, int top, int width, int height) override;
+
+    void SetVisible(bool visible) override;  // Show, Hide and Visible
+    void Close();
+    TModalResult ShowModal();
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult result);
+    bool Modal() const { return modal_; }
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnResize;
+    TNotifyEvent OnActivate;
+    TCloseEvent OnClose;
+
+    // Called by the Qt side.
+    void CloseRequestedByUser();
+    void ResizedByUser(int clientWidth, int clientHeight);
+    void EnterPressed();  // the default button, if any, is clicked
+    void RegisterDefaultButton(TControl* button, std::function<void()> click);
+    void Restore();
+    void Minimize();
+
+private:
+    void ApplyGeometry() override;
+    void ColorChanged() override;
+    void ApplyWindowFlags();
+    void PlaceForShowing();
+    void EndModalShowing();
+
+    String caption_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TWindowState windowState_ = wsNormal;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool placed_ = false;
+    TWinControl* activeControl_ = nullptr;
+    TControl* defaultButton_ = nullptr;
+    std::function<void()> defaultClick_;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+// Message box flags and answers, with the Windows numbers.
+enum : unsigned {
+    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class TApplication : public TObject {
+public:
+    void Initialize() {}
+    String Title;
+    String ExeName() const { return ParamStr(0); }
+
+    // Creates a form; the global is assigned before its OnCreate runs.
+    template <class T>
+    void CreateForm(T*& global) {
+        if (Terminated()) return;
+        global = new T();
+        Adopt(global);
+    }
+    void Run();  // shows the main form and runs the message loop
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    const std::vector<TForm*>& Forms() const { return forms_; }
+
+    void Minimize();
+    void Restore();
+    void ProcessMessages();
+
+    // "\r" in texts and captions is a line break.
+    int MessageBox(const String& text, const String& caption, unsigned flags);
+
+    // Called by the layer.
+    void Halt();
+    void PushLoop(QEventLoop* loop);
+    void PopLoop();
+    void FormDestroyed(TForm* form);
+    ~TApplication() override;
+
+private:
+    void Adopt(TForm* form);
+    std::vector<TForm*> forms_;
+    std::vector<QEventLoop*> loops_;
+    bool terminated_ = false;
+    bool running_ = false;
+};
+
+extern TApplication* Application;
+
+class TScreen : public TObject {
+public:
+    int Width() const;
+    int Height() const;
+};
+extern TScreen* Screen;
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn : unsigned { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
+using TMsgDlgButtons = unsigned;
+constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
+// Captions "Warning", "Error", "Information", "Confirm"; returns mrOk, ...
+int MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
+
+// Creates the Qt application object for a real run (main()) and sets the
+// command line; returns false when no display can be opened.
+class ProgramHost {
+public:
+    ProgramHost(int& argc, char** argv);
+    ~ProgramHost();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Hooks through which the test kit answers modal openings.
+namespace testhooks {
+struct BoxCall {
+    String kind;  // "MessageBox", "MessageDlg", "ErrorBox"
+    String caption;
+    String text;
+    unsigned flags;
+};
+// Returns the answer code (IDOK, IDYES, mrOk, ...).
+void SetBoxResponder(std::function<int(const BoxCall&)> responder);
+// Acts on the form (clicks, keys); the showing ends when ModalResult is set.
+// Returns false when no responder was queued.
+void SetModalResponder(std::function<bool(TForm&)> responder);
+}  // namespace testhooks
+
+}  // namespace cl

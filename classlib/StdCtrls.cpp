@@ -1,0 +1,670 @@
+#include "StdCtrls.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolButton>
+#include <algorithm>
+
+#include "QtBridge.h"
+#include "Widgets.h"
+
+namespace cl {
+
+// ---- TStrings ---------------------------------------------------------------
+
+void TStrings::Add(const String& line) {
+    items_.push_back(line);
+    Changed();
+}
+void TStrings::Clear() {
+    items_.clear();
+    Changed();
+}
+void TStrings::Delete(int index) {
+    items_.erase(items_.begin() + index);
+    Changed();
+}
+void TStrings::Set(int index, const String& line) {
+    items_.at(static_cast<size_t>(index)) = line;
+    Changed();
+}
+String TStrings::Text() const {
+    String text;
+    for (const String& line : items_) text += line + "\r\n";
+    return text;
+}
+void TStrings::Changed() {
+    if (OnChange) OnChange();
+}
+
+// ---- captions ---------------------------------------------------------------
+
+namespace {
+
+int QtAlignment(TAlignment alignment) {
+    switch (alignment) {
+        case taRightJustify: return Qt::AlignRight;
+        case taCenter: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// The size a caption needs: one line per line break, or wrapped at width.
+QSize CaptionSize(const TFont& font, const String& caption, bool wordWrap, int width) {
+    QFontMetrics metrics(qt::ToQFont(font));
+    const QString text = qt::MapFontText(font, caption).replace('\r', '\n');
+    const int flags = wordWrap ? Qt::TextWordWrap : 0;
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, wordWrap ? std::max(width, 1) : 100000, 100000),
+                                              flags | Qt::AlignLeft | Qt::AlignTop, text);
+    const int height = std::max(bounds.height(), metrics.height());
+    return {wordWrap ? width : bounds.width(), height};
+}
+
+class PaintedWidget : public qt::Bound<QWidget> {
+public:
+    PaintedWidget(TControl* owner, std::function<void(QPainter&)> paint)
+        : Bound<QWidget>(owner), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
+
+}  // namespace
+
+void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
+                 TAlignment alignment, bool wordWrap) {
+    painter.setFont(qt::ToQFont(font));
+    painter.setPen(qt::ToQColor(font.Color()));
+    QString text = qt::MapFontText(font, caption);
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    int flags = QtAlignment(alignment) | Qt::AlignTop;
+    if (wordWrap) flags |= Qt::TextWordWrap;
+    painter.drawText(rect, flags, text);
+}
+
+// ---- TLabel -----------------------------------------------------------------
+
+TLabel::TLabel(TWinControl* parent) : TGraphicControl(parent) {
+    SetBounds(0, 0, 65, 13);
+    AttachWidget(new PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    AdjustSize();
+}
+
+void TLabel::PaintOn(QPainter& painter) {
+    const QRect rect(0, 0, Width(), Height());
+    if (!transparent_) painter.fillRect(rect, qt::ToQColor(ShownColor()));
+    DrawCaption(painter, rect, Font(), caption_, alignment_, wordWrap_);
+}
+
+void TLabel::SetCaption(const String& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    AdjustSize();
+    Invalidate();
+}
+void TLabel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    Invalidate();
+}
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+void TLabel::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    AdjustSize();
+    Invalidate();
+}
+void TLabel::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    Invalidate();
+}
+void TLabel::FontChanged() {
+    TControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_ || Align() != alNone) return;
+    const QSize size = CaptionSize(Font(), caption_, wordWrap_, Width());
+    SetBounds(Left(), Top(), size.width(), size.height());
+}
+
+// ---- TStaticText ------------------------------------------------------------
+
+TStaticText::TStaticText(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 65, 17);
+    AttachWidget(new PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    TabStop = false;
+    AdjustSize();
+}
+
+void TStaticText::PaintOn(QPainter& painter) {
+    const QRect rect(0, 0, Width(), Height());
+    painter.fillRect(rect, qt::ToQColor(ShownColor()));
+    DrawCaption(painter, rect, Font(), caption_, alignment_, false);
+}
+
+void TStaticText::SetCaption(const String& caption) {
+    caption_ = caption;
+    AdjustSize();
+    Invalidate();
+}
+void TStaticText::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    Invalidate();
+}
+void TStaticText::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+void TStaticText::FontChanged() {
+    TWinControl::FontChanged();
+    AdjustSize();
+}
+void TStaticText::AdjustSize() {
+    if (!autoSize_) return;
+    const QSize size = CaptionSize(Font(), caption_, false, Width());
+    SetBounds(Left(), Top(), size.width(), size.height());
+}
+
+// ---- TEdit ------------------------------------------------------------------
+
+namespace {
+
+uint16_t VirtualKeyFromQt(int key) {
+    struct Pair {
+        int qt;
+        uint16_t vk;
+    };
+    static const Pair kKeys[] = {
+        {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Return, VK_RETURN},
+        {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Shift, VK_SHIFT},   {Qt::Key_Control, VK_CONTROL},
+        {Qt::Key_Alt, VK_MENU},       {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
+        {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
+        {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
+        {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},     {Qt::Key_Insert, VK_INSERT},
+        {Qt::Key_Delete, VK_DELETE},
+    };
+    for (const Pair& p : kKeys)
+        if (p.qt == key) return p.vk;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<uint16_t>('0' + (key - Qt::Key_0));
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<uint16_t>('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<uint16_t>(VK_F1 + (key - Qt::Key_F1));
+    return 0;
+}
+
+// The character a key press types, 0 for none: Enter 13, Backspace 8, Escape 27.
+char CharacterFromQt(const QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return '\r';
+        case Qt::Key_Backspace: return '\b';
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Tab: return 0;
+        default: break;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    const QString text = e->text();
+    if (text.isEmpty() || text.at(0).unicode() < 32) return 0;
+    const String bytes = qt::FromQt(text.left(1));
+    return bytes.empty() ? 0 : bytes[0];
+}
+
+class EditWidget : public qt::Bound<QLineEdit> {
+public:
+    explicit EditWidget(TEdit* edit) : Bound<QLineEdit>(edit), edit_(edit) {
+        forwardMouse = true;
+        setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const uint16_t vk = VirtualKeyFromQt(e->key());
+        const TShiftState shift = qt::ShiftFromQt(e->modifiers(), Qt::NoButton);
+        if (edit_->KeyDownFromQt(vk, shift, CharacterFromQt(e))) QLineEdit::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        edit_->KeyUpFromQt(VirtualKeyFromQt(e->key()), qt::ShiftFromQt(e->modifiers(), Qt::NoButton));
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        if (TForm* form = edit_->ParentForm()) form->SetActiveControl(edit_);
+        QLineEdit::focusInEvent(e);
+    }
+
+private:
+    TEdit* edit_;
+};
+
+}  // namespace
+
+TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 121, 21);
+    SetColor(clWindow);
+    auto* widget = new EditWidget(this);
+    AttachWidget(widget);
+    QObject::connect(widget, &QLineEdit::textChanged, [this] { Fire(OnChange, this); });
+}
+
+String TEdit::Text() const { return qt::FromQt(static_cast<QLineEdit*>(Widget())->text()); }
+
+void TEdit::SetText(const String& text) { static_cast<QLineEdit*>(Widget())->setText(qt::ToQt(text)); }
+
+void TEdit::SetMaxLength(int maxLength) { maxLength_ = std::max(0, maxLength); }
+
+bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly); }
+void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
+
+void TEdit::SetVisible(bool visible) {
+    if (visible && !paramsApplied_) {
+        // Window styles are asked for once, before the first showing.
+        paramsApplied_ = true;
+        TCreateParams params;
+        CreateParams(params);
+        if (params.Style & ES_RIGHT) static_cast<QLineEdit*>(Widget())->setAlignment(Qt::AlignRight);
+    }
+    TWinControl::SetVisible(visible);
+}
+
+bool TEdit::KeyDownFromQt(uint16_t key, TShiftState shift, char character) {
+    bool qtHandlingFollows = false;
+    Dispatch([&] {
+        if (OnKeyDown && key != 0) OnKeyDown(this, key, shift);
+        if (key == 0 && character == 0) return;
+        if (character == 0) {
+            qtHandlingFollows = key != 0;
+            return;
+        }
+        if (OnKeyPress) OnKeyPress(this, character);
+        TypeCharacter(character);
+    });
+    return qtHandlingFollows;
+}
+
+void TEdit::TypeCharacter(char character) {
+    auto* line = static_cast<QLineEdit*>(Widget());
+    switch (character) {
+        case 0: return;
+        case '\r':
+            if (TForm* form = ParentForm()) form->EnterPressed();
+            return;
+        case 27: return;
+        case '\b':
+            if (!line->isReadOnly()) line->backspace();
+            return;
+        default: break;
+    }
+    if (line->isReadOnly()) return;
+    const int length = static_cast<int>(line->text().size() - line->selectedText().size());
+    if (maxLength_ > 0 && length >= maxLength_) return;
+    line->insert(qt::ToQt(String(1, character)));
+}
+
+void TEdit::KeyUpFromQt(uint16_t key, TShiftState shift) {
+    if (OnKeyUp) Dispatch([&] { OnKeyUp(this, key, shift); });
+}
+
+// ---- TMemo ------------------------------------------------------------------
+
+TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 185, 89);
+    SetColor(clWindow);
+    auto* widget = new qt::Bound<QPlainTextEdit>(this);
+    widget->forwardMouse = true;
+    widget->setLineWrapMode(QPlainTextEdit::NoWrap);
+    AttachWidget(widget);
+    lines_.OnChange = [this] { ShowLines(); };
+    ColorChanged();
+}
+
+void TMemo::ShowLines() {
+    auto* edit = static_cast<QPlainTextEdit*>(Widget());
+    QStringList lines;
+    for (int i = 0; i < lines_.Count(); ++i) lines << qt::ToQt(lines_[i]);
+    edit->setPlainText(lines.join('\n'));
+    QTextCursor cursor(edit->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(static_cast<Qt::Alignment>(QtAlignment(alignment_)));
+    cursor.mergeBlockFormat(format);
+}
+
+void TMemo::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    static_cast<QPlainTextEdit*>(Widget())->setReadOnly(readOnly);
+}
+
+void TMemo::SetWordWrap(bool wordWrap) {
+    static_cast<QPlainTextEdit*>(Widget())->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth
+                                                                      : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    ShowLines();
+}
+
+void TMemo::ColorChanged() {
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Base, qt::ToQColor(ShownColor()));
+    palette.setColor(QPalette::Disabled, QPalette::Base, qt::ToQColor(ShownColor()));
+    palette.setColor(QPalette::Disabled, QPalette::Text, qt::ToQColor(Font().Color()));
+    Widget()->setPalette(palette);
+}
+
+// ---- buttons ------------------------------------------------------------------
+
+namespace {
+
+void ApplyTextColour(QWidget* widget, const TFont& font) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::ButtonText, qt::ToQColor(font.Color()));
+    widget->setPalette(palette);
+}
+
+QIcon IconOf(const TBitmap& glyph) {
+    if (glyph.Empty()) return QIcon();
+    QImage image = glyph.Image().convertToFormat(QImage::Format_ARGB32);
+    // Glyphs leave out the colour of their bottom-left pixel.
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == key) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+TButton::TButton(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 75, 25);
+    auto* widget = new qt::Bound<QPushButton>(this);
+    widget->forwardMouse = true;
+    widget->setAutoDefault(false);
+    AttachWidget(widget);
+    QObject::connect(widget, &QPushButton::clicked, [this] { Dispatch([this] { Click(); }); });
+}
+
+void TButton::SetCaption(const String& caption) {
+    caption_ = caption;
+    static_cast<QPushButton*>(Widget())->setText(qt::ToQt(caption));
+}
+
+void TButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    static_cast<QPushButton*>(Widget())->setDefault(isDefault);
+    if (TForm* form = ParentForm(); form && isDefault)
+        form->RegisterDefaultButton(this, [this] { Dispatch([this] { Click(); }); });
+}
+
+void TButton::Click() {
+    if (ModalResult != mrNone)
+        if (TForm* form = ParentForm()) form->SetModalResult(ModalResult);
+    TWinControl::Click();
+}
+
+void TButton::FontChanged() {
+    TWinControl::FontChanged();
+    ApplyTextColour(Widget(), Font());
+}
+
+TBitBtn::TBitBtn(TWinControl* parent) : TButton(parent) {}
+
+void TBitBtn::GlyphChanged() { static_cast<QPushButton*>(Widget())->setIcon(IconOf(glyph_)); }
+
+TSpeedButton::TSpeedButton(TWinControl* parent) : TGraphicControl(parent) {
+    SetBounds(0, 0, 23, 22);
+    auto* widget = new qt::Bound<QToolButton>(this);
+    widget->forwardMouse = true;
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    AttachWidget(widget);
+    QObject::connect(widget, &QToolButton::clicked, [this] { Dispatch([this] { Click(); }); });
+}
+
+void TSpeedButton::SetCaption(const String& caption) {
+    caption_ = caption;
+    auto* button = static_cast<QToolButton*>(Widget());
+    // A speed button shows "&" as typed.
+    QString text = qt::MapFontText(Font(), caption);
+    button->setText(text.replace("&", "&&"));
+    button->setToolButtonStyle(glyph_.Empty() ? Qt::ToolButtonTextOnly
+                               : caption.empty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::GlyphChanged() {
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setIcon(IconOf(glyph_));
+    if (!glyph_.Empty()) button->setIconSize(QSize(glyph_.Width(), glyph_.Height()));
+    SetCaption(caption_);
+}
+
+void TSpeedButton::SetFlat(bool flat) {
+    flat_ = flat;
+    static_cast<QToolButton*>(Widget())->setAutoRaise(flat);
+}
+
+void TSpeedButton::FontChanged() {
+    TGraphicControl::FontChanged();
+    ApplyTextColour(Widget(), Font());
+    SetCaption(caption_);
+}
+
+// ---- group boxes and radio buttons ----------------------------------------
+
+TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 185, 105);
+    AttachWidget(new qt::Bound<QGroupBox>(this));
+    TabStop = false;
+}
+
+void TGroupBox::SetCaption(const String& caption) {
+    caption_ = caption;
+    static_cast<QGroupBox*>(Widget())->setTitle(qt::ToQt(caption));
+}
+
+void TGroupBox::FontChanged() { TWinControl::FontChanged(); }
+
+TRadioButton::TRadioButton(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 113, 17);
+    auto* widget = new qt::Bound<QRadioButton>(this);
+    widget->forwardMouse = true;
+    AttachWidget(widget);
+    QObject::connect(widget, &QRadioButton::clicked, [this] { Dispatch([this] { Click(); }); });
+}
+
+void TRadioButton::SetCaption(const String& caption) {
+    caption_ = caption;
+    static_cast<QRadioButton*>(Widget())->setText(qt::ToQt(caption));
+}
+
+bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
+
+void TRadioButton::SetChecked(bool checked) {
+    auto* button = static_cast<QRadioButton*>(Widget());
+    // Unchecking the checked button of an exclusive group needs the group off.
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(true);
+    if (checked && Parent())
+        for (TControl* sibling : Parent()->Controls())
+            if (auto* other = dynamic_cast<TRadioButton*>(sibling); other && other != this) {
+                auto* w = static_cast<QRadioButton*>(other->Widget());
+                w->setAutoExclusive(false);
+                w->setChecked(false);
+                w->setAutoExclusive(true);
+            }
+}
+
+TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 185, 105);
+    AttachWidget(new qt::Bound<QGroupBox>(this));
+    items_.OnChange = [this] { RebuildButtons(); };
+}
+
+void TRadioGroup::SetCaption(const String& caption) {
+    caption_ = caption;
+    static_cast<QGroupBox*>(Widget())->setTitle(qt::ToQt(caption));
+}
+
+void TRadioGroup::RebuildButtons() {
+    for (TRadioButton* b : buttons_) delete b;
+    buttons_.clear();
+    for (int i = 0; i < items_.Count(); ++i) {
+        auto* button = new TRadioButton(this);
+        button->SetCaption(items_[i]);
+        button->OnClick = [this, i](TObject*) { ItemClicked(i); };
+        buttons_.push_back(button);
+    }
+    if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+    SetItemIndex(itemIndex_);
+    ArrangeButtons();
+}
+
+void TRadioGroup::ArrangeButtons() {
+    if (buttons_.empty()) return;
+    // The items share the height below the caption evenly.
+    const int top = QFontMetrics(qt::ToQFont(Font())).height();
+    const int rowHeight = std::max(1, (Height() - top - 4) / static_cast<int>(buttons_.size()));
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->SetBounds(8, top + static_cast<int>(i) * rowHeight, std::max(0, Width() - 16), rowHeight);
+}
+
+void TRadioGroup::SetBounds(int left, int top, int width, int height) {
+    TWinControl::SetBounds(left, top, width, height);
+    ArrangeButtons();
+}
+
+void TRadioGroup::FontChanged() {
+    TWinControl::FontChanged();
+    ArrangeButtons();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    itemIndex_ = (index >= 0 && index < items_.Count()) ? index : -1;
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (static_cast<int>(i) != itemIndex_) buttons_[i]->SetChecked(false);
+    if (itemIndex_ >= 0) buttons_[static_cast<size_t>(itemIndex_)]->SetChecked(true);
+}
+
+TRadioButton* TRadioGroup::Button(int index) const {
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;
+}
+
+void TRadioGroup::ItemClicked(int index) {
+    if (index == itemIndex_) return;
+    SetItemIndex(index);
+    Click();
+}
+
+// ---- panels, scroll boxes, tool bars ---------------------------------------
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 185, 41);
+    AttachWidget(new PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    TabStop = false;
+}
+
+void TPanel::SetCaption(const String& caption) {
+    caption_ = caption;
+    Invalidate();
+}
+
+void TPanel::SetBevels(TBevelCut inner, TBevelCut outer) {
+    inner_ = inner;
+    outer_ = outer;
+    Invalidate();
+}
+
+void TPanel::PaintOn(QPainter& painter) {
+    painter.fillRect(0, 0, Width(), Height(), qt::ToQColor(ShownColor()));
+    const QColor light(255, 255, 255), dark(160, 160, 160);
+    auto bevel = [&](TBevelCut cut, int inset) {
+        if (cut == bvNone) return;
+        const QColor topLeft = cut == bvRaised ? light : dark;
+        const QColor bottomRight = cut == bvRaised ? dark : light;
+        const int r = Width() - 1 - inset, b = Height() - 1 - inset;
+        painter.setPen(topLeft);
+        painter.drawLine(inset, inset, r, inset);
+        painter.drawLine(inset, inset, inset, b);
+        painter.setPen(bottomRight);
+        painter.drawLine(r, inset, r, b);
+        painter.drawLine(inset, b, r, b);
+    };
+    bevel(outer_, 0);
+    bevel(inner_, outer_ == bvNone ? 0 : 1);
+    if (!caption_.empty())
+        DrawCaption(painter, QRect(0, (Height() - QFontMetrics(qt::ToQFont(Font())).height()) / 2, Width(), Height()),
+                    Font(), caption_, taCenter, false);
+}
+
+void TPanel::ColorChanged() { Invalidate(); }
+
+TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 185, 41);
+    auto* area = new qt::Bound<QScrollArea>(this);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    page_ = new QWidget;
+    page_->resize(1, 1);
+    area->setWidget(page_);
+    area->setWidgetResizable(false);
+    AttachWidget(area);
+}
+
+QWidget* TScrollBox::ClientWidget() const { return page_; }
+
+void TScrollBox::ChildGeometryChanged() {
+    int right = 0, bottom = 0;
+    for (TControl* c : Controls()) {
+        right = std::max(right, c->Left() + c->Width());
+        bottom = std::max(bottom, c->Top() + c->Height());
+    }
+    page_->resize(right, bottom);
+}
+
+int TScrollBox::VertScrollPosition() const {
+    return static_cast<QScrollArea*>(Widget())->verticalScrollBar()->value();
+}
+
+void TScrollBox::SetVertScrollPosition(int position) {
+    static_cast<QScrollArea*>(Widget())->verticalScrollBar()->setValue(position);
+}
+
+TToolBar::TToolBar(TWinControl* parent) : TWinControl(parent) {
+    SetBounds(0, 0, 150, 29);
+    AttachWidget(new PaintedWidget(this, [this](QPainter& p) {
+        p.fillRect(0, 0, Width(), Height(), qt::ToQColor(ShownColor()));
+        p.setPen(QColor(160, 160, 160));
+        p.drawLine(0, Height() - 1, Width(), Height() - 1);
+    }));
+    TabStop = false;
+    SetAlign(alTop);
+}
+
+void TToolBar::ArrangeButtons() {
+    int x = 0;
+    for (TControl* c : Controls()) {
+        if (!c->Visible()) continue;
+        c->SetBounds(x, 2, c->Width(), c->Height());
+        x += c->Width();
+    }
+}
+
+}  // namespace cl

@@ -1,0 +1,274 @@
+// The standard controls: labels, edits, memos, buttons, group boxes, radio
+// buttons and groups, panels, scroll boxes and tool bars. Every text is
+// shown as plain text.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Controls.h"
+#include "Forms.h"
+#include "Graphics.h"
+
+class QPainter;
+class QRect;
+
+namespace cl {
+
+// A list of lines (memo lines, radio group items).
+class TStrings {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    const String& operator[](int index) const { return items_.at(static_cast<size_t>(index)); }
+    void Add(const String& line);
+    void Clear();
+    void Delete(int index);
+    void Set(int index, const String& line);
+    String Text() const;  // lines joined with CR LF
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    std::vector<String> items_;
+};
+
+// Draws a caption the way labels and static texts show it.
+void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
+                 TAlignment alignment, bool wordWrap);
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+
+    void PaintOn(QPainter& painter);  // called by its widget
+
+protected:
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    String caption_;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+    bool transparent_ = false;
+};
+
+class TStaticText : public TWinControl {
+public:
+    explicit TStaticText(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    void PaintOn(QPainter& painter);
+
+protected:
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    String caption_;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+};
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TWinControl* parent);
+    String Text() const;
+    void SetText(const String& text);  // fires OnChange when the text changes
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int maxLength);  // limits further typing; keeps the text
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    void SelectAll();
+
+    TNotifyEvent OnChange;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    // Called by its widget; returns true when Qt's own handling should follow.
+    bool KeyDownFromQt(uint16_t key, TShiftState shift, char character);
+    void KeyUpFromQt(uint16_t key, TShiftState shift);
+    void SetVisible(bool visible) override;
+
+private:
+    void TypeCharacter(char character);
+    int maxLength_ = 0;
+    bool paramsApplied_ = false;
+};
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TWinControl* parent);
+    TStrings& Lines() { return lines_; }
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    void SetWordWrap(bool wordWrap);
+    void SetAlignment(TAlignment alignment);
+
+protected:
+    void ColorChanged() override;
+
+private:
+    void ShowLines();
+    TStrings lines_;
+    bool readOnly_ = false;
+    TAlignment alignment_ = taLeftJustify;
+};
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    TModalResult ModalResult = mrNone;
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault);
+    bool Cancel = false;
+    void Click() override;  // sets the form's modal result, then fires OnClick
+
+protected:
+    void FontChanged() override;
+
+private:
+    String caption_;
+    bool default_ = false;
+};
+
+// A button with a picture beside its caption.
+class TBitBtn : public TButton {
+public:
+    explicit TBitBtn(TWinControl* parent);
+    TBitmap& Glyph() { return glyph_; }
+    void GlyphChanged();
+
+private:
+    TBitmap glyph_;
+};
+
+// A button that never takes the focus.
+class TSpeedButton : public TGraphicControl {
+public:
+    explicit TSpeedButton(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    TBitmap& Glyph() { return glyph_; }
+    void GlyphChanged();  // after loading or drawing the glyph
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat);
+
+protected:
+    void FontChanged() override;
+
+private:
+    String caption_;
+    TBitmap glyph_;
+    bool flat_ = false;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+
+protected:
+    void FontChanged() override;
+
+private:
+    String caption_;
+};
+
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    bool Checked() const;
+    void SetChecked(bool checked);
+
+private:
+    String caption_;
+};
+
+// A group box whose items are radio buttons; ItemIndex -1 means none.
+class TRadioGroup : public TWinControl {
+public:
+    explicit TRadioGroup(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    TStrings& Items() { return items_; }
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);  // does not fire OnClick
+    void SetBounds(int left, int top, int width, int height) override;
+    // The radio button of an item (tests click it as a user would).
+    TRadioButton* Button(int index) const;
+
+protected:
+    void FontChanged() override;
+
+private:
+    void RebuildButtons();
+    void ArrangeButtons();
+    void ItemClicked(int index);
+    String caption_;
+    TStrings items_;
+    std::vector<TRadioButton*> buttons_;
+    int itemIndex_ = -1;
+};
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TWinControl* parent);
+    const String& Caption() const { return caption_; }
+    void SetCaption(const String& caption);
+    void SetBevels(TBevelCut inner, TBevelCut outer);
+    void PaintOn(QPainter& painter);
+
+protected:
+    void ColorChanged() override;
+
+private:
+    String caption_;
+    TBevelCut inner_ = bvNone;
+    TBevelCut outer_ = bvRaised;
+};
+
+class TScrollBox : public TWinControl {
+public:
+    explicit TScrollBox(TWinControl* parent);
+    int VertScrollPosition() const;
+    void SetVertScrollPosition(int position);
+    QWidget* ClientWidget() const override;
+    void ChildGeometryChanged() override;
+
+private:
+    QWidget* page_ = nullptr;
+};
+
+// A bar along the top of its form that holds buttons in a row.
+class TToolBar : public TWinControl {
+public:
+    explicit TToolBar(TWinControl* parent);
+    // Lays the buttons out left to right in creation order.
+    void ArrangeButtons();
+};
+
+}  // namespace cl

@@ -1,0 +1,245 @@
+#include "TestKit.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "QtBridge.h"
+
+namespace testkit {
+
+namespace fs = std::filesystem;
+
+// ---- the temporary suite ----------------------------------------------------
+
+TempSuite::TempSuite() {
+    String pattern = (fs::temp_directory_path() / "suite-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
+    root_ = String(buffer.data()) + "/";
+}
+
+TempSuite::~TempSuite() {
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+}
+
+void TempSuite::WriteFile(const String& relative, const String& bytes) const {
+    const fs::path path(cl::NativePath(Path(relative)));
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+String TempSuite::ReadFile(const String& relative) const {
+    String content;
+    cl::ReadWholeFile(Path(relative), content);
+    return content;
+}
+
+bool TempSuite::Exists(const String& relative) const { return fs::exists(cl::NativePath(Path(relative))); }
+
+void TempSuite::MakeFolder(const String& relative) const { fs::create_directories(cl::NativePath(Path(relative))); }
+
+void TempSuite::MakeReadOnly(const String& relative) const {
+    chmod(cl::NativePath(Path(relative)).c_str(), 0444);
+}
+
+void TempSuite::Remove(const String& relative) const {
+    std::error_code ignored;
+    fs::remove_all(cl::NativePath(Path(relative)), ignored);
+}
+
+// ---- running a program ---------------------------------------------------
+
+void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
+                  const std::vector<String>& args) {
+    cl::SetCommandLine(exePath, args);
+    mainBlock();
+    ProcessEvents();
+}
+
+bool ProgramEnded() { return cl::Application->Terminated(); }
+
+// ---- responders -----------------------------------------------------------
+
+namespace {
+
+std::deque<int>& BoxAnswers() {
+    static std::deque<int> answers;
+    return answers;
+}
+std::deque<std::function<void(cl::TForm&)>>& ModalActions() {
+    static std::deque<std::function<void(cl::TForm&)>> actions;
+    return actions;
+}
+
+int AnswerBox(const cl::testhooks::BoxCall& call) {
+    if (BoxAnswers().empty()) {
+        ADD_FAILURE() << "unanswered " << call.kind << " \"" << call.caption << "\": " << call.text;
+        return cl::IDOK;
+    }
+    const int answer = BoxAnswers().front();
+    BoxAnswers().pop_front();
+    return answer;
+}
+
+bool ActOnModal(cl::TForm& form) {
+    if (ModalActions().empty()) {
+        ADD_FAILURE() << "unanswered modal form \"" << form.Caption() << "\"";
+        return false;
+    }
+    auto action = std::move(ModalActions().front());
+    ModalActions().pop_front();
+    action(form);
+    ProcessEvents();
+    return true;
+}
+
+}  // namespace
+
+int AnswerBoxForHooks(const cl::testhooks::BoxCall& call) { return AnswerBox(call); }
+bool ActOnModalForHooks(cl::TForm& form) { return ActOnModal(form); }
+
+void AnswerNextBox(int answer) { BoxAnswers().push_back(answer); }
+void OnNextModal(std::function<void(cl::TForm&)> action) { ModalActions().push_back(std::move(action)); }
+size_t UnusedResponders() { return BoxAnswers().size() + ModalActions().size(); }
+
+// ---- the journal ------------------------------------------------------------
+
+const std::vector<cl::journal::Entry>& Journal() { return cl::journal::Entries(); }
+
+std::vector<cl::journal::Entry> JournalOf(const String& kind) {
+    std::vector<cl::journal::Entry> out;
+    for (const auto& e : Journal())
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+void ClearJournal() { cl::journal::Clear(); }
+
+// ---- input ------------------------------------------------------------------
+
+namespace {
+
+QWidget* WidgetOf(cl::TControl* control) {
+    if (!control || !control->Widget()) throw std::logic_error("control has no window");
+    return control->Widget();
+}
+
+Qt::MouseButton QtButton(cl::TMouseButton button) {
+    switch (button) {
+        case cl::mbRight: return Qt::RightButton;
+        case cl::mbMiddle: return Qt::MiddleButton;
+        default: return Qt::LeftButton;
+    }
+}
+
+Qt::KeyboardModifiers QtModifiers(cl::TShiftState shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & cl::ssShift) m |= Qt::ShiftModifier;
+    if (shift & cl::ssCtrl) m |= Qt::ControlModifier;
+    if (shift & cl::ssAlt) m |= Qt::AltModifier;
+    return m;
+}
+
+Qt::Key QtKey(uint16_t vk) {
+    struct Pair {
+        uint16_t vk;
+        Qt::Key qt;
+    };
+    static const Pair kKeys[] = {
+        {cl::VK_BACK, Qt::Key_Backspace}, {cl::VK_TAB, Qt::Key_Tab},     {cl::VK_RETURN, Qt::Key_Return},
+        {cl::VK_SHIFT, Qt::Key_Shift},    {cl::VK_CONTROL, Qt::Key_Control}, {cl::VK_MENU, Qt::Key_Alt},
+        {cl::VK_ESCAPE, Qt::Key_Escape},  {cl::VK_SPACE, Qt::Key_Space}, {cl::VK_PRIOR, Qt::Key_PageUp},
+        {cl::VK_NEXT, Qt::Key_PageDown},  {cl::VK_END, Qt::Key_End},     {cl::VK_HOME, Qt::Key_Home},
+        {cl::VK_LEFT, Qt::Key_Left},      {cl::VK_UP, Qt::Key_Up},       {cl::VK_RIGHT, Qt::Key_Right},
+        {cl::VK_DOWN, Qt::Key_Down},      {cl::VK_INSERT, Qt::Key_Insert}, {cl::VK_DELETE, Qt::Key_Delete},
+    };
+    for (const Pair& p : kKeys)
+        if (p.vk == vk) return p.qt;
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return static_cast<Qt::Key>(vk);
+    throw std::logic_error("no Qt key for virtual key " + std::to_string(vk));
+}
+
+}  // namespace
+
+void Click(cl::TControl* control) { Click(control, control->Width() / 2, control->Height() / 2); }
+
+void Click(cl::TControl* control, int x, int y) {
+    QTest::mouseClick(WidgetOf(control), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    ProcessEvents();
+}
+
+void MouseDown(cl::TControl* control, cl::TMouseButton button, int x, int y, cl::TShiftState shift) {
+    QTest::mousePress(WidgetOf(control), QtButton(button), QtModifiers(shift), QPoint(x, y));
+    ProcessEvents();
+}
+
+void MouseUp(cl::TControl* control, cl::TMouseButton button, int x, int y, cl::TShiftState shift) {
+    QTest::mouseRelease(WidgetOf(control), QtButton(button), QtModifiers(shift), QPoint(x, y));
+    ProcessEvents();
+}
+
+void MouseMove(cl::TControl* control, int x, int y, cl::TShiftState buttonsHeld) {
+    QWidget* widget = WidgetOf(control);
+    Qt::MouseButtons buttons;
+    if (buttonsHeld & cl::ssLeft) buttons |= Qt::LeftButton;
+    if (buttonsHeld & cl::ssRight) buttons |= Qt::RightButton;
+    if (buttonsHeld & cl::ssMiddle) buttons |= Qt::MiddleButton;
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                     buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    ProcessEvents();
+}
+
+void PressKey(cl::TControl* control, uint16_t virtualKey, cl::TShiftState shift) {
+    QTest::keyClick(WidgetOf(control), QtKey(virtualKey), QtModifiers(shift));
+    ProcessEvents();
+}
+
+void TypeText(cl::TControl* control, const String& text) {
+    QWidget* widget = WidgetOf(control);
+    for (char c : text) {
+        const QString ch = cl::qt::ToQt(String(1, c));
+        const char16_t u = ch.at(0).unicode();
+        int key = Qt::Key_unknown;
+        if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
+        else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A');
+        else if (u >= '0' && u <= '9') key = Qt::Key_0 + (u - '0');
+        else if (u == ' ') key = Qt::Key_Space;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, ch);
+        QApplication::sendEvent(widget, &release);
+        ProcessEvents();
+    }
+}
+
+void PressEnter(cl::TControl* control) { PressKey(control, cl::VK_RETURN); }
+
+void Tick(cl::TTimer* timer) {
+    timer->Tick();
+    ProcessEvents();
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+// ---- pictures ---------------------------------------------------------------
+
+QImage Grab(cl::TControl* control) {
+    ProcessEvents();
+    return WidgetOf(control)->grab().toImage();
+}
+
+void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::ToQt(path)); }
+
+}  // namespace testkit

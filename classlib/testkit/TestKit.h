@@ -1,0 +1,85 @@
+// The test kit: drives the programs in-process and headless through the
+// layer's real event path. Modal forms and boxes are answered by queued
+// responders; a modal opening with no responder fails the test.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "Controls.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "Journal.h"
+#include "Runtime.h"
+#include "StdCtrls.h"
+
+namespace testkit {
+
+using cl::String;
+
+// A temporary suite folder, removed at the end of the test.
+class TempSuite {
+public:
+    TempSuite();
+    ~TempSuite();
+    TempSuite(const TempSuite&) = delete;
+    TempSuite& operator=(const TempSuite&) = delete;
+
+    const String& Root() const { return root_; }  // ends with "/"
+    String Path(const String& relative) const { return root_ + relative; }
+    void WriteFile(const String& relative, const String& bytes) const;
+    String ReadFile(const String& relative) const;  // "" when missing
+    bool Exists(const String& relative) const;
+    void MakeFolder(const String& relative) const;
+    void MakeReadOnly(const String& relative) const;
+    void Remove(const String& relative) const;
+
+private:
+    String root_;
+};
+
+// Runs a program's main block with the given executable path and
+// arguments. In test mode Run shows the main form and returns, so the test
+// goes on driving the program's forms afterwards.
+void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
+                  const std::vector<String>& args);
+// Whether the program has ended (halted, or its main form closed).
+bool ProgramEnded();
+
+// ---- responders -----------------------------------------------------------
+
+// The next message box (or error box, or message dialog) is answered so.
+void AnswerNextBox(int answer);
+// The next modal showing of a form runs this action (clicks, keys) on it;
+// the showing ends once the form's ModalResult is set.
+void OnNextModal(std::function<void(cl::TForm&)> action);
+size_t UnusedResponders();
+
+// ---- the journal ------------------------------------------------------------
+
+const std::vector<cl::journal::Entry>& Journal();
+std::vector<cl::journal::Entry> JournalOf(const String& kind);
+void ClearJournal();
+
+// ---- input ------------------------------------------------------------------
+
+void Click(cl::TControl* control);
+void Click(cl::TControl* control, int x, int y);
+void MouseDown(cl::TControl* control, cl::TMouseButton button, int x, int y, cl::TShiftState shift = 0);
+void MouseUp(cl::TControl* control, cl::TMouseButton button, int x, int y, cl::TShiftState shift = 0);
+void MouseMove(cl::TControl* control, int x, int y, cl::TShiftState buttonsHeld = 0);
+// A key as a user presses it: key down, key press (for keys that type a
+// character), insertion, change, in that order; then key up.
+void PressKey(cl::TControl* control, uint16_t virtualKey, cl::TShiftState shift = 0);
+void TypeText(cl::TControl* control, const String& text);
+void PressEnter(cl::TControl* control);
+void Tick(cl::TTimer* timer);
+void ProcessEvents();
+
+// ---- pictures ---------------------------------------------------------------
+
+QImage Grab(cl::TControl* control);  // the control as shown on screen
+void SaveScreenshot(cl::TControl* control, const String& path);
+
+}  // namespace testkit
