@@ -33,7 +33,7 @@ namespace detail {
 
 void ShowDefaultErrorBox(const String& message);
 void HaltApplication() {
-    journal::Record({"Halt", "", "", ""});
+    if (!Application->Terminated()) journal::Record({"Halt", "", "", ""});
     Application->Halt();
 }
 bool ApplicationTerminated() { return Application->Terminated(); }
@@ -106,6 +106,7 @@ TForm::TForm() : TWinControl(nullptr) {
     Font().SetName("MS Sans Serif");
     Font().SetSize(8);
     parentFont_ = false;
+    SetVisibleFlag(false);  // forms are made hidden
     AttachWidget(new FormWidget(this));
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdio>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "Journal.h"
+#include "MediaPlayer.h"
+#include "JournalTesting.h"
+
+namespace fs = std::filesystem;
+using cl::String;
+
+// Qt's audio service keeps what the sound-server client library allocated
+// when no sound server answers; that is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
+
+namespace {
+
+// A Qt player can exist only with an application object.
+class WithApplication : public ::testing::Test {
+protected:
+    WithApplication() {
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "media_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+
+// ---- test mode ----------------------------------------------------------------
+
+class JournalledPlayer : public WithApplication {
+protected:
+    TestModeScope testMode_{true};
+};
+
+TEST_F(JournalledPlayer, RecordsEveryCallAndReportsPlayingUntilStopOrOpen) {
+    unsetenv("QT_MEDIA_BACKEND");
+    cl::TMediaPlayer player;
+    EXPECT_EQ(player.Mode(), cl::mpNotReady);
+
+    struct Step {
+        const char* fileName;
+        void (cl::TMediaPlayer::*call)();
+        const char* operation;
+        cl::TMPModes modeAfter;
+    };
+    const Step steps[] = {
+        {"Sounds/Step1.wav", &cl::TMediaPlayer::Open, "Open", cl::mpStopped},
+        {"Sounds/Step1.wav", &cl::TMediaPlayer::Play, "Play", cl::mpPlaying},
+        {"Sounds/Step1.wav", &cl::TMediaPlayer::Stop, "Stop", cl::mpStopped},
+        {"Sounds/Step1.wav", &cl::TMediaPlayer::Play, "Play", cl::mpPlaying},
+        {"Sounds/Step2.wav", &cl::TMediaPlayer::Open, "Open", cl::mpStopped},
+        {"Sounds/Step2.wav", &cl::TMediaPlayer::Play, "Play", cl::mpPlaying},
+        {"Sounds/Step2.wav", &cl::TMediaPlayer::Play, "Play", cl::mpPlaying},
+    };
+    for (const Step& step : steps) {
+        player.FileName = step.fileName;
+        (player.*step.call)();
+        EXPECT_EQ(player.Mode(), step.modeAfter) << step.operation << " " << step.fileName;
+    }
+
+    const auto& entries = cl::journal::Entries();
+    ASSERT_EQ(entries.size(), std::size(steps));
+    for (size_t i = 0; i < entries.size(); ++i)
+        ExpectEntry(entries[i], {"Media", steps[i].fileName, steps[i].operation, ""});
+    // No media backend was set up for a test, though an application exists.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"));
+}
+
+TEST_F(JournalledPlayer, CallsBeforeAnyOpenAreHarmless) {
+    cl::TMediaPlayer player;
+    EXPECT_NO_THROW(player.Play());
+    EXPECT_NO_THROW(player.Stop());
+    EXPECT_EQ(player.Mode(), cl::mpNotReady);
+    EXPECT_EQ(cl::journal::Entries().size(), 2u);
+}
+
+// ---- a real run ---------------------------------------------------------------------
+
+// Fails the test instead of letting a stuck backend hang it.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "media player test hung: abandoned\n");
+                  std::_Exit(3);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+void PutLE(std::ofstream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A short mono 16-bit PCM tone.
+void WriteWave(const fs::path& path, int milliseconds) {
+    const uint32_t rate = 8000;
+    const uint32_t samples = rate * milliseconds / 1000;
+    const uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF";
+    PutLE(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    PutLE(out, 16, 4);
+    PutLE(out, 1, 2);         // PCM
+    PutLE(out, 1, 2);         // mono
+    PutLE(out, rate, 4);
+    PutLE(out, rate * 2, 4);  // bytes per second
+    PutLE(out, 2, 2);         // block align
+    PutLE(out, 16, 2);        // bits per sample
+    out << "data";
+    PutLE(out, dataBytes, 4);
+    for (uint32_t i = 0; i < samples; ++i) PutLE(out, (i / 8) % 2 ? 0x2000 : 0xE000, 2);
+}
+
+class RealPlayer : public WithApplication {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("media_tests_" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Runs the event loop until the player's mode is `wanted` or the time is up.
+    static bool WaitForMode(const cl::TMediaPlayer& player, cl::TMPModes wanted, int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (player.Mode() != wanted) {
+            if (clock.elapsed() > milliseconds) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    TestModeScope testMode_{false};
+    Watchdog watchdog_{std::chrono::seconds(25)};
+    fs::path folder_;
+};
+
+TEST_F(RealPlayer, PlaysAWaveAgainAfterItsEndAndStops) {
+    fs::path wave = folder_ / "Tone.wav";
+    WriteWave(wave, 150);
+    cl::TMediaPlayer player;
+    player.FileName = wave.string();
+    EXPECT_NO_THROW(player.Open());
+    EXPECT_EQ(player.Mode(), cl::mpStopped);
+    EXPECT_NO_THROW(player.Play());
+    if (!WaitForMode(player, cl::mpPlaying, 3000)) GTEST_SKIP() << "no audio output: the player stays silent";
+
+    ASSERT_TRUE(WaitForMode(player, cl::mpStopped, 5000)) << "the end of the file is reported";
+    player.Play();  // after the end: from the start again
+    EXPECT_TRUE(WaitForMode(player, cl::mpPlaying, 3000));
+    player.Stop();
+    EXPECT_EQ(player.Mode(), cl::mpStopped);
+
+    // Opening a file ends what was playing.
+    player.Play();
+    WaitForMode(player, cl::mpPlaying, 3000);
+    player.Open();
+    EXPECT_EQ(player.Mode(), cl::mpStopped);
+}
+
+TEST_F(RealPlayer, StaysSilentForFilesItCannotPlay) {
+    fs::path garbage = folder_ / "Broken.wav";
+    std::ofstream(garbage) << "this is not a wave file";
+    const fs::path files[] = {garbage, folder_ / "Missing.wav"};
+    cl::TMediaPlayer player;
+    for (const fs::path& file : files) {
+        player.FileName = file.string();
+        EXPECT_NO_THROW(player.Open());
+        EXPECT_NO_THROW(player.Play());
+        EXPECT_TRUE(WaitForMode(player, cl::mpStopped, 5000)) << file;
+        EXPECT_NO_THROW(player.Stop());
+    }
+}
+
+TEST_F(RealPlayer, OpeningTheSameFileAgainLoadsItAfresh) {
+    fs::path wave = folder_ / "Later.wav";
+    std::ofstream(wave) << "not yet a wave file";
+    cl::TMediaPlayer player;
+    player.FileName = wave.string();
+    player.Open();
+    player.Play();
+    ASSERT_TRUE(WaitForMode(player, cl::mpStopped, 5000));
+
+    WriteWave(wave, 150);
+    player.Open();
+    player.Play();
+    if (!WaitForMode(player, cl::mpPlaying, 3000)) GTEST_SKIP() << "no audio output: the player stays silent";
+    player.Stop();
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Journal.h"
+#include "Process.h"
+#include "JournalTesting.h"
+
+namespace fs = std::filesystem;
+using cl::String;
+
+namespace {
+
+// ---- command line ---------------------------------------------------------
+
+TEST(BuildCommandLine, QuotesThePathAndAddsTheArguments) {
+    EXPECT_EQ(cl::BuildCommandLine("C:\\Suite\\Pellix\\Pellix.exe", "5 SOUND"),
+              "\"C:\\Suite\\Pellix\\Pellix.exe\" 5 SOUND");
+    EXPECT_EQ(cl::BuildCommandLine("/a/b", ""), "\"/a/b\" ");
+}
+
+TEST(BuildCommandLine, CutsToExactly255Characters) {
+    const String program(100, 'p');  // 102 with the quotes, 103 with the blank
+    const String fits(255 - 103, 'a');
+    EXPECT_EQ(cl::BuildCommandLine(program, fits), "\"" + program + "\" " + fits);
+
+    const String arguments = fits + "XYZ";
+    String cut = cl::BuildCommandLine(program, arguments);
+    EXPECT_EQ(cut.size(), 255u);
+    EXPECT_EQ(cut, "\"" + program + "\" " + fits);
+
+    const String longProgram(300, 'q');
+    EXPECT_EQ(cl::BuildCommandLine(longProgram, "5 SOUND"), "\"" + longProgram.substr(0, 254));
+}
+
+struct SplitCase {
+    String line;
+    std::vector<String> words;
+};
+
+TEST(SplitCommandLine, FollowsTheWindowsRules) {
+    const std::vector<SplitCase> cases = {
+        {"\"C:\\My Games\\Wimbrel\\Wimbrel.exe\" Pellix\\Pellix.exe FRACTIONS SOUND OPEN",
+         {"C:\\My Games\\Wimbrel\\Wimbrel.exe", "Pellix\\Pellix.exe", "FRACTIONS", "SOUND", "OPEN"}},
+        {"\"/suite/Dovrane/Dovrane.exe\" ", {"/suite/Dovrane/Dovrane.exe"}},  // empty argument text
+        {"\"/p\"  5   SOUND", {"/p", "5", "SOUND"}},                             // several blanks
+        {"\"/p\"\t5 \t SOUND\t", {"/p", "5", "SOUND"}},                         // tabs
+        {"  LCM 3", {"LCM", "3"}},                                              // leading blanks
+        {"", {}},
+        {"   ", {}},
+        {"a \"\" b", {"a", "", "b"}},                                           // quoted empty word
+        {"\"say \"\"hi\"\"\" x", {"say \"hi\"", "x"}},                          // "" inside quotes
+        {"pre\"fix mid\"post next", {"prefix midpost", "next"}},                // quotes inside a word
+        {"\"C:\\dir\\\" arg", {"C:\\dir\\", "arg"}},                            // backslash is ordinary
+        {"\"open to the end", {"open to the end"}},                             // unclosed quote
+    };
+    for (const SplitCase& c : cases)
+        EXPECT_EQ(cl::SplitCommandLine(c.line), c.words) << "line: [" << c.line << "]";
+}
+
+// ---- starting a program -----------------------------------------------------
+
+String ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<String> Lines(const String& text) {
+    std::vector<String> lines;
+    std::stringstream in(text);
+    for (String line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+String Backslashed(String path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// A copy of the helper program in a folder with a blank in its name, while
+// the test process itself works in another folder.
+class StartProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char cwd[PATH_MAX];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        oldCwd_ = cwd;
+        root_ = fs::temp_directory_path() / ("process_tests_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        folder_ = root_ / "suite folder" / "Child";
+        elsewhere_ = root_ / "elsewhere";
+        fs::create_directories(folder_);
+        fs::create_directories(elsewhere_);
+        child_ = folder_ / "Child.exe";
+        fs::copy_file(CLASSLIB_TEST_CHILD, child_);
+        ASSERT_EQ(chdir(elsewhere_.c_str()), 0);
+        unsetenv("CLASSLIB_CHILD_OUT");
+    }
+    void TearDown() override {
+        (void)chdir(oldCwd_.c_str());
+        unsetenv("CLASSLIB_CHILD_OUT");
+        fs::remove_all(root_);
+    }
+
+    fs::path root_, folder_, elsewhere_, child_;
+    String oldCwd_;
+};
+
+TEST_F(StartProgram, PassesTheArgumentsAndWaitsInTheProgramsOwnFolder) {
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(cl::StartProgramAndWait(cl::BuildCommandLine(child_.string(), "LCM  \"two words\" 3")));
+    auto waited = std::chrono::steady_clock::now() - started;
+
+    // The helper writes its file only after a pause: it is there, so the call waited.
+    fs::path out = folder_ / "child.out";
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_GE(waited, std::chrono::milliseconds(250));
+    std::vector<String> expected = {child_.string(), "LCM", "two words", "3", "cwd=" + folder_.string()};
+    EXPECT_EQ(Lines(ReadText(out)), expected);
+}
+
+TEST_F(StartProgram, AcceptsBackslashesAndPathsRelativeToTheCaller) {
+    // From "elsewhere", the program is "../suite folder/Child/Child.exe".
+    String relative = Backslashed("../suite folder/Child/Child.exe");
+    ASSERT_TRUE(cl::StartProgramAndWait(cl::BuildCommandLine(relative, "GCF")));
+
+    std::vector<String> lines = Lines(ReadText(folder_ / "child.out"));
+    ASSERT_EQ(lines.size(), 3u);
+    // argv[0] still names the program after its change of folder.
+    EXPECT_EQ(fs::canonical(lines[0]), fs::canonical(child_));
+    EXPECT_EQ(lines[1], "GCF");
+    EXPECT_EQ(lines[2], "cwd=" + folder_.string());
+}
+
+TEST_F(StartProgram, GivesTheChildTheCallersEnvironment) {
+    fs::path named = elsewhere_ / "named.out";
+    setenv("CLASSLIB_CHILD_OUT", named.c_str(), 1);
+    ASSERT_TRUE(cl::StartProgramAndWait(cl::BuildCommandLine(child_.string(), "")));
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_FALSE(fs::exists(folder_ / "child.out"));
+}
+
+TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
+    fs::path plain = folder_ / "Plain.exe";  // no execute bit
+    fs::copy_file(child_, plain);
+    fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+
+    // Executable, but neither a program nor a script with an interpreter line:
+    // it must not be handed to a shell.
+    fs::path text = folder_ / "Text.exe";
+    std::ofstream(text) << "echo started > child.out\n";
+    fs::permissions(text, fs::perms::owner_all);
+
+    const std::vector<String> commandLines = {
+        cl::BuildCommandLine((folder_ / "Missing.exe").string(), "LCM 3 SOUND"),
+        cl::BuildCommandLine(plain.string(), "LCM"),
+        cl::BuildCommandLine(text.string(), "LCM"),
+        cl::BuildCommandLine(folder_.string(), "LCM"),  // a folder
+        "",
+    };
+    for (const String& line : commandLines) {
+        auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(cl::StartProgramAndWait(line)) << line;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << line;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "child.out"));
+}
+
+// ---- the test kit's stand-in and the journal ---------------------------------
+
+class JournalledProcess : public ::testing::Test {
+protected:
+    void TearDown() override {
+        cl::SetProcessStandIn(nullptr);
+        cl::journal::SetFlushDrawing(nullptr);
+    }
+
+    TestModeScope testMode_{true};
+};
+
+TEST_F(JournalledProcess, StandInGetsTheNativeProgramItsArgumentsAndFolder) {
+    int flushes = 0, starts = 0;
+    cl::journal::SetFlushDrawing([&] { ++flushes; });
+    String program, folder;
+    std::vector<String> args;
+    bool answer = false;
+    cl::SetProcessStandIn([&](const String& p, const std::vector<String>& a, const String& f) {
+        EXPECT_EQ(flushes, ++starts) << "drawing is flushed before the program starts";
+        program = p, args = a, folder = f;
+        return answer;
+    });
+
+    const String line = cl::BuildCommandLine("C:\\My Suite\\Pellix\\Pellix.exe", " 5  SOUND");
+    EXPECT_FALSE(cl::StartProgramAndWait(line));
+    answer = true;
+    EXPECT_TRUE(cl::StartProgramAndWait(line));
+
+    EXPECT_EQ(program, "C:/My Suite/Pellix/Pellix.exe");
+    EXPECT_EQ(args, (std::vector<String>{"5", "SOUND"}));
+    EXPECT_EQ(folder, "C:/My Suite/Pellix/");
+    const auto& entries = cl::journal::Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    for (const cl::journal::Entry& entry : entries)
+        ExpectEntry(entry, {"Process", "C:/My Suite/Pellix/Pellix.exe", "5 SOUND", "C:/My Suite/Pellix/"});
+}
+
+TEST_F(JournalledProcess, DesktopLinksAreOnlyRecorded) {
+    cl::OpenWithDesktop("mailto:someone@example.org");
+    cl::OpenWithDesktop("https://encyclopedia.example.org/wiki/Addition");
+    const auto& entries = cl::journal::Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    ExpectEntry(entries[0], {"Shell", "", "mailto:someone@example.org", ""});
+    ExpectEntry(entries[1], {"Shell", "", "https://encyclopedia.example.org/wiki/Addition", ""});
+}
+
+}  // namespace
