@@ -118,13 +118,14 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
     void FillRect(const TRect& rect);  // with the brush, no outline
     void FrameRect(const TRect& rect); // one-pixel frame in the brush colour
-    void TextOut(int x, int y, const String& text);  // brush as background unless bsClear
+    // Brush as background unless bsClear; the pen moves to the text's end.
+    void TextOut(int x, int y, const String& text);
     int TextWidth(const String& text);
     int TextHeight(const String& text);
     void Draw(int x, int y, const TBitmap& bitmap);  // honours the bitmap's Transparent
     void StretchDraw(const TRect& rect, const TBitmap& bitmap);
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
-    TColor Pixel(int x, int y) const;
+    TColor Pixel(int x, int y) const;  // clNone outside the image
     void SetPixel(int x, int y, TColor color);
 
 private:
