@@ -251,7 +251,10 @@ TModalResult TForm::ShowModal() {
     modal_ = true;
     modalResult_ = mrNone;
     QEventLoop loop;
+    // A window that is already open (a modeless box) is made modal anew.
+    if (Widget()->isVisible()) Widget()->hide();
     Widget()->setWindowModality(Qt::ApplicationModal);
+    SetVisibleFlag(false);
     Show();
     for (;;) {
         while (modalResult_ == mrNone && !Application->Terminated() && Visible()) {
