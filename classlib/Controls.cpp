@@ -262,17 +262,15 @@ void TWinControl::Restack() {
 }
 
 void TWinControl::RealignChildren() {
+    if (realigning_) return;
+    realigning_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{realigning_};
     int left = 0, top = 0, right = ClientWidth(), bottom = ClientHeight();
-    auto place = [](TControl* c, int l, int t, int w, int h) {
-        c->left_ = l;
-        c->top_ = t;
-        const bool resized = c->width_ != w || c->height_ != h;
-        c->width_ = std::max(0, w);
-        c->height_ = std::max(0, h);
-        c->ApplyGeometry();
-        if (resized)
-            if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->RealignChildren();
-    };
+    // Through SetBounds, so that a paint box's surface follows its size.
+    auto place = [](TControl* c, int l, int t, int w, int h) { c->SetBounds(l, t, w, h); };
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl* c : children_) {
             if (c->align_ != pass || !c->visible_) continue;

@@ -207,6 +207,7 @@ private:
     void AddChild(TControl* child);
     void RemoveChild(TControl* child);
     std::vector<TControl*> children_;  // creation order = stacking order within a band
+    bool realigning_ = false;
 };
 
 }  // namespace cl

@@ -14,8 +14,8 @@ struct Entry {
     String kind;      // "MessageBox", "ShowModal", "Sleep", "Process", "Shell",
                       // "Minimize", "Restore", "Media", "ErrorBox", "Halt", ...
     String caption;   // caption or file name
-    String text;      // message text or argument text
-    String detail;    // buttons, working folder, media operation, ...
+    String text;      // message text, argument text or media operation
+    String detail;    // buttons, working folder, ...
 };
 
 // True while a test drives the program: modal loops and boxes are answered

@@ -31,6 +31,6 @@ function(suite_test target)
   target_compile_definitions(${target} PRIVATE SUITE_DIR="${SUITE_DIR}"
     TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${target}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;qt.multimedia.*=false"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia.*=false"
     DISCOVERY_TIMEOUT 60)
 endfunction()
