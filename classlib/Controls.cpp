@@ -227,7 +227,7 @@ void TControl::MouseDownFromQt(TMouseButton button, TShiftState shift, int x, in
 void TControl::MouseUpFromQt(TMouseButton button, TShiftState shift, int x, int y, bool inside) {
     // A click is a left press and release on the same control; the click
     // comes before the release event. Buttons report their clicks themselves.
-    const bool click = button == mbLeft && g_pressedInside && inside && !IsWindowed();
+    const bool click = button == mbLeft && g_pressedInside && inside && ClicksOnMouseUp();
     if (button == mbLeft) g_pressedInside = false;
     if (click && enabled_) Click();
     if (OnMouseUp) Dispatch([&] { OnMouseUp(this, button, shift, x, y); });

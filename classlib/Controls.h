@@ -132,6 +132,9 @@ public:
     TMouseMoveEvent OnMouseMove;
 
     virtual bool IsWindowed() const { return false; }
+    // Graphic controls click on a left press and release; a speed button's
+    // own widget reports its clicks instead.
+    virtual bool ClicksOnMouseUp() const { return !IsWindowed(); }
     QWidget* Widget() const { return widget_; }
 
     // Called by the Qt side of the layer.

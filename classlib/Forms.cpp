@@ -287,8 +287,9 @@ TModalResult TForm::ShowModal() {
 void TForm::EndModalShowing() {
     const TModalResult result = modalResult_;
     modal_ = false;
-    Widget()->setWindowModality(Qt::NonModal);
     Hide();
+    // Only after hiding: Qt releases a modal window's hold when it hides.
+    Widget()->setWindowModality(Qt::NonModal);
     modalResult_ = result;
 }
 

@@ -171,6 +171,7 @@ public:
     void GlyphChanged();  // after loading or drawing the glyph
     bool Flat() const { return flat_; }
     void SetFlat(bool flat);
+    bool ClicksOnMouseUp() const override { return false; }
 
 protected:
     void FontChanged() override;

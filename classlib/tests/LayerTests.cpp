@@ -420,3 +420,22 @@ TEST(Sleep, IsOnlyRecordedInTests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Controls, ASpeedButtonClicksOncePerClickAndNeverTakesTheFocus) {
+    auto* form = new TForm();
+    auto* edit = new TEdit(form);
+    auto* button = new TSpeedButton(form);
+    button->SetBounds(100, 0, 50, 25);
+    form->Show();
+    edit->SetFocus();
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    testkit::Click(button);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(edit->Focused());
+    delete form;
+}
+
+}  // namespace
