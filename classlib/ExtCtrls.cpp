@@ -40,9 +40,6 @@ std::vector<TPaintBox*>& LivePaintBoxes() {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        journal::SetFlushDrawing([] {
-            for (TPaintBox* box : LivePaintBoxes()) box->Flush();
-        });
         detail::AfterDispatchActions().push_back([] {
             for (TPaintBox* box : LivePaintBoxes()) box->Invalidate();
         });

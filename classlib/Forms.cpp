@@ -332,6 +332,15 @@ void TForm::Restore() {
 
 // ---- the application object -------------------------------------------------
 
+TApplication::TApplication() {
+    // Before a sleep, a minimise or a process start every open window shows
+    // what the handlers have drawn and moved so far.
+    journal::SetFlushDrawing([this] {
+        for (TForm* form : forms_)
+            if (form->Visible() && form->Widget()->isVisible()) form->Widget()->repaint();
+    });
+}
+
 TApplication::~TApplication() = default;
 
 void TApplication::Adopt(TForm* form) {

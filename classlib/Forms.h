@@ -105,6 +105,7 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 class TApplication : public TObject {
 public:
+    TApplication();
     void Initialize() {}
     String Title;
     String ExeName() const { return ParamStr(0); }

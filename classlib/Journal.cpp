@@ -3,23 +3,31 @@
 namespace cl::journal {
 
 namespace {
-bool g_testMode = false;
-std::vector<Entry> g_entries;
-std::function<void()> g_flush;
+// Function-local, so that the application object may set them while the
+// program's statics are still being made.
+struct State {
+    bool testMode = false;
+    std::vector<Entry> entries;
+    std::function<void()> flush;
+};
+State& TheState() {
+    static State state;
+    return state;
+}
 }  // namespace
 
-bool TestMode() { return g_testMode; }
-void SetTestMode(bool on) { g_testMode = on; }
+bool TestMode() { return TheState().testMode; }
+void SetTestMode(bool on) { TheState().testMode = on; }
 
 void Record(const Entry& entry) {
-    if (g_testMode) g_entries.push_back(entry);
+    if (TheState().testMode) TheState().entries.push_back(entry);
 }
-const std::vector<Entry>& Entries() { return g_entries; }
-void Clear() { g_entries.clear(); }
+const std::vector<Entry>& Entries() { return TheState().entries; }
+void Clear() { TheState().entries.clear(); }
 
-void SetFlushDrawing(std::function<void()> flush) { g_flush = std::move(flush); }
+void SetFlushDrawing(std::function<void()> flush) { TheState().flush = std::move(flush); }
 void FlushDrawing() {
-    if (g_flush) g_flush();
+    if (TheState().flush) TheState().flush();
 }
 
 }  // namespace cl::journal
