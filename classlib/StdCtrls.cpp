@@ -539,8 +539,10 @@ void TRadioGroup::RebuildButtons() {
 
 void TRadioGroup::ArrangeButtons() {
     if (buttons_.empty()) return;
-    // The items share the height below the caption evenly.
-    const int top = QFontMetrics(qt::ToQFont(Font())).height();
+    // The items share the height inside the frame evenly. The style draws the
+    // caption above the frame line, so the items start below that line.
+    const int captionHeight = QFontMetrics(qt::ToQFont(Font())).height();
+    const int top = std::max(captionHeight, Widget()->contentsRect().top());
     const int rowHeight = std::max(1, (Height() - top - 4) / static_cast<int>(buttons_.size()));
     for (size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->SetBounds(8, top + static_cast<int>(i) * rowHeight, std::max(0, Width() - 16), rowHeight);
