@@ -77,6 +77,12 @@ protected:
         }
         QWidget::keyPressEvent(e);
     }
+    // The form never keeps the focus from its active control: a click on
+    // the form, or on a control that takes no focus, leaves it where it was.
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        form_->FocusActiveControl();
+    }
 
 private:
     TForm* form_;
@@ -312,6 +318,11 @@ void TForm::RegisterDefaultButton(TControl* button, std::function<void()> click)
 void TForm::EnterPressed() {
     if (defaultButton_ && defaultButton_->Visible() && defaultButton_->Enabled() && defaultClick_)
         defaultClick_();
+}
+
+void TForm::FocusActiveControl() {
+    if (activeControl_ && activeControl_->Widget() && activeControl_->CanFocus())
+        activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::Minimize() {

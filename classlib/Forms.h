@@ -75,6 +75,7 @@ public:
     void RegisterDefaultButton(TControl* button, std::function<void()> click);
     void Restore();
     void Minimize();
+    void FocusActiveControl();  // when the form's own window gets the focus
 
 private:
     void ApplyGeometry() override;

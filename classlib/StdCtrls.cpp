@@ -361,6 +361,7 @@ void TMemo::SetAlignment(TAlignment alignment) {
 }
 
 void TMemo::ColorChanged() {
+    if (!Widget()) return;  // the constructor sets the colour before the widget exists
     QPalette palette = Widget()->palette();
     palette.setColor(QPalette::Base, qt::ToQColor(ShownColor()));
     palette.setColor(QPalette::Disabled, QPalette::Base, qt::ToQColor(ShownColor()));

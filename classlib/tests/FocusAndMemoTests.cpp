@@ -1,0 +1,50 @@
+// The active control keeps the keyboard focus when the form's own window is
+// clicked; a memo can be made and coloured.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+#include "TestKit.h"
+
+using namespace cl;
+
+namespace {
+
+TEST(Focus, AClickOnAControlThatTakesNoFocusLeavesItWithTheActiveControl) {
+    auto* form = new TForm();
+    auto* edit = new TEdit(form);
+    edit->SetTop(2000);  // out of sight, as a key sink is kept
+    auto* box = new TPaintBox(form);
+    box->SetBounds(0, 0, 100, 100);
+    form->Show();
+    QApplication::setActiveWindow(form->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    edit->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
+
+    testkit::Click(box, 50, 50);
+    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+
+    // Without an active control that can take it, the form keeps the focus.
+    edit->Hide();
+    form->Widget()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+    delete form;
+}
+
+TEST(Memo, IsMadeAndColouredWithItsLines) {
+    auto* form = new TForm();
+    auto* memo = new TMemo(form);
+    memo->SetColor(clYellow);
+    memo->Lines().Add("one");
+    memo->Lines().Add("two");
+    EXPECT_EQ(memo->Lines().Text(), "one\r\ntwo\r\n");
+    delete form;
+}
+
+}  // namespace
