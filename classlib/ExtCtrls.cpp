@@ -1,5 +1,6 @@
 #include "ExtCtrls.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -135,6 +136,10 @@ void TImage::SetTransparent(bool transparent) {
 void TImage::SetCenter(bool center) {
     center_ = center;
     Invalidate();
+}
+
+bool HasBuiltInPicture(const String& name) {
+    return !name.empty() && QFileInfo(":/images/" + qt::ToQt(name)).isFile();
 }
 
 void TImage::PaintOn(QPainter& painter) {

@@ -60,6 +60,10 @@ private:
     bool center_ = false;
 };
 
+// Whether the picture of that name is built into the program (its pictures
+// library is linked in), so that TBitmap::LoadFromResource finds it.
+bool HasBuiltInPicture(const String& name);
+
 // A clock whose ticks go through the dispatch point. In test mode it never
 // ticks by itself: the test kit fires its ticks.
 class TTimer : public TObject {
