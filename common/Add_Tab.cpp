@@ -1,0 +1,43 @@
+#include "Add_Tab.h"
+
+namespace common {
+
+TForm5* Form5 = nullptr;
+int32_t AddTablePick = 0;
+
+namespace {
+
+constexpr int Rows = TForm5::Entries / 2;
+constexpr int FirstLabel[] = {1, 11};  // left half, right half
+constexpr int SignLeft[] = {49, 233};
+constexpr int EqualsLeft[] = {105, 289};
+
+}  // namespace
+
+TForm5::TForm5() : TTableForm("Addition table", 379, 131, 14) {
+    static constexpr CellColumn columns[] = {
+        {1, {8, 192}, 40},    // first addend
+        {11, {64, 248}, 40},  // second addend
+        {21, {120, 304}, 40}, // sum
+    };
+    BuildCells(Entries, columns);
+    for (int n = 1; n <= CellCount; ++n) Cell(n)->Font().SetSize(12);
+    for (int row = 1; row <= Rows; ++row) {
+        for (int half = 0; half < 2; ++half) {
+            const int sign = FirstLabel[half] + 2 * (row - 1);
+            AddLabel(sign, SignLeft[half], RowTop(row), "+");
+            AddLabel(sign + 1, EqualsLeft[half], RowTop(row), "=");
+        }
+    }
+}
+
+void TForm5::SetSigns(const cl::String& sign) {
+    for (int n = 1; n <= LabelCount; n += 2) Label(n)->SetCaption(sign);
+}
+
+void TForm5::CellClick(int n) {
+    AddTablePick = cl::StrToInt(Cell(n)->Caption());
+    Close();
+}
+
+}  // namespace common

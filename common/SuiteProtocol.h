@@ -1,0 +1,108 @@
+// What passes between the programs of the suite: the folder layout by which
+// they find each other, the command lines, the trainers' answer file
+// "Return.ret" and the player-name file "Gamer.nam".
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Runtime.h"
+
+namespace common {
+
+// ---- folders ------------------------------------------------------------------
+
+// The program's own folder: its executable's path up to and including the
+// last "\" or "/". The current directory is never used.
+cl::String OwnFolder();
+// The suite folder of a program that lives in a sub folder of it (a game, a
+// trainer): the parent of its own folder, ending with a separator. The
+// launcher lives in the suite folder itself, so its OwnFolder() is it.
+cl::String SuiteFolder();
+
+// The programs, relative to the suite folder.
+inline constexpr const char* MazeGameProgram = "Wimbrel\\Wimbrel.exe";
+inline constexpr const char* ThreeInLineGameProgram = "Trevast\\Trevast.exe";
+inline constexpr const char* LcmGcfTrainerProgram = "Dovrane\\Dovrane.exe";
+inline constexpr const char* FractionsTrainerProgram = "Pellix\\Pellix.exe";
+inline constexpr const char* SignedNumbersTrainerProgram = "Sarnoth\\Sarnoth.exe";
+
+inline constexpr const char* AnswerFileName = "Return.ret";
+inline constexpr const char* PlayerNameFileName = "Gamer.nam";
+
+// ---- switches -------------------------------------------------------------------
+
+inline constexpr const char* SoundOn = "SOUND";
+inline constexpr const char* SoundOff = "NOSOUND";  // the only word that silences
+inline constexpr const char* MazeOpen = "OPEN";
+inline constexpr const char* MazeHidden = "HIDDEN";
+
+// ---- launcher to game -------------------------------------------------------
+
+// One item of the launcher's "Math" list: the program whose presence is
+// checked when it is chosen, and the first two words of the game's command
+// line (trainer path and topic).
+struct MathTopic {
+    const char* Item;
+    const char* CheckedProgram;
+    const char* Literal;
+};
+inline constexpr std::array<MathTopic, 5> MathTopics = {{
+    {"Greatest Common Factor", "Dovrane/Dovrane.exe", "Dovrane\\Dovrane.exe GCF"},
+    {"Least Common Multiple", "Dovrane/Dovrane.exe", "Dovrane\\Dovrane.exe LCM"},
+    {"Both GCF and LCM", "Dovrane/Dovrane.exe", "Dovrane\\Dovrane.exe BOTH"},
+    {"Fractions", "Pellix/Pellix.exe", "Pellix\\Pellix.exe FRACTIONS"},
+    // The signed-numbers trainer takes no topic word either.
+    {"Signed Numbers", "Sarnoth/Sarnoth.exe", "Sarnoth\\Sarnoth.exe FRACTIONS"},
+}};
+
+// The game's argument text: the topic's literal, the sound switch and the
+// maze mode ("OPEN" for the three-in-line game too).
+cl::String GameCommandLine(const cl::String& topicLiteral, bool soundOn, bool hiddenMaze);
+
+// ---- game to trainer ----------------------------------------------------------
+
+// The trainer program a game starts: the suite folder + its argument 1.
+cl::String TrainerProgram(const cl::String& trainerPath);
+// The first trainer argument for one question, from the game's topic:
+// "BOTH" draws "LCM" (Random(1000) < 500) or "GCF" anew for every question,
+// "FRACTIONS" gives no word, any other word passes unchanged. The games draw
+// it before the question's level.
+cl::String TrainerTopic(const cl::String& gameTopic);
+// The trainer's argument text: topic + " " + level + " " + sound switch. With
+// no topic word it begins with a blank, so the level is the first argument.
+cl::String TrainerCommandLine(const cl::String& topic, int level, const cl::String& soundMode);
+
+// ---- the answer file --------------------------------------------------------------
+
+// "Return.ret" in the given folder (which ends with a separator).
+cl::String AnswerFileIn(const cl::String& folder);
+// "Return.ret" beside a program.
+cl::String AnswerFileOf(const cl::String& programPath);
+
+// A game's reading of a trainer's answer: solved only when the file opens
+// and its first byte is 1. The file is erased afterwards in every case, so
+// it never outlives its question.
+bool ReadTrainerAnswer(const cl::String& trainerProgramPath);
+
+// The LCM & GCF trainer's long answer as the fractions trainer reads it: the
+// flag byte, then the digits folded into a number. A missing or empty file
+// gives 0 and 0. The file stays in place.
+struct LcmAnswer {
+    uint8_t Flag = 0;
+    int32_t Number = 0;
+};
+LcmAnswer ReadLcmAnswer(const cl::String& lcmTrainerProgramPath);
+
+// ---- the player's name --------------------------------------------------------------
+
+// "Gamer.nam" in the suite folder: the name's bytes without line end.
+cl::String PlayerNameFileIn(const cl::String& suiteFolder);
+// Every byte of the file; a missing file gives "" (the launcher greets
+// "Guest" then, the games keep the empty name).
+cl::String ReadPlayerName(const cl::String& suiteFolder);
+// Rewrites the file with the name, whole; a file that cannot be opened is
+// left as it was.
+void WritePlayerName(const cl::String& suiteFolder, const cl::String& name);
+
+}  // namespace common

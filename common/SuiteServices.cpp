@@ -1,0 +1,62 @@
+#include "SuiteServices.h"
+
+#include "Process.h"
+#include "SuiteProtocol.h"
+
+namespace common {
+
+namespace {
+
+TrainerLink g_link;
+
+cl::String CutTo255(const cl::String& text) { return text.substr(0, cl::MaxCommandLine); }
+
+// The file is remembered once the attempt to play it has been made, also
+// when opening or playing it raised.
+class RememberSoundFile {
+public:
+    RememberSoundFile(cl::String& last, cl::String path) : last_(last), path_(std::move(path)) {}
+    ~RememberSoundFile() { last_ = path_; }
+    RememberSoundFile(const RememberSoundFile&) = delete;
+    RememberSoundFile& operator=(const RememberSoundFile&) = delete;
+
+private:
+    cl::String& last_;
+    cl::String path_;
+};
+
+}  // namespace
+
+void SetTrainerLink(const TrainerLink& link) { g_link = link; }
+const TrainerLink& CurrentTrainerLink() { return g_link; }
+
+// The layer always starts a program in its normal window state.
+bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t /*showState*/) {
+    return cl::StartProgramAndWait(cl::BuildCommandLine(CutTo255(program), CutTo255(arguments)));
+}
+
+bool FileAvailable(const cl::String& path) { return cl::CanOpenReadWrite(path); }
+
+void WriteReturnFile(uint8_t flag) {
+    cl::File file;
+    if (!file.OpenRewrite(AnswerFileIn(OwnFolder()))) return;
+    file.WriteByte(flag != 0 ? 1 : 0);
+}
+
+void PlaySoundFile(const cl::String& name) {
+    const TrainerLink& link = g_link;
+    if (!link.SoundMode || !link.LastSoundFile || !link.MediaPlayer) return;
+    if (*link.SoundMode == SoundOff) return;
+    const cl::String path = OwnFolder() + "Sounds/" + name;
+    if (path == *link.LastSoundFile) {
+        link.MediaPlayer->Play();
+        return;
+    }
+    if (!FileAvailable(path)) return;
+    RememberSoundFile remember(*link.LastSoundFile, path);
+    link.MediaPlayer->FileName = path;
+    link.MediaPlayer->Open();
+    link.MediaPlayer->Play();
+}
+
+}  // namespace common

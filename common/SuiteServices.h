@@ -1,0 +1,48 @@
+// The services every program of the suite shares: starting another program
+// and waiting for it, the presence test for files, the trainers' answer file
+// and their voice player.
+#pragma once
+
+#include <cstdint>
+
+#include "MediaPlayer.h"
+#include "Runtime.h"
+
+namespace common {
+
+// What a trainer's main unit lends to the common units. The level dialog
+// writes Level; PlaySoundFile reads SoundMode and plays through MediaPlayer,
+// remembering the file it opened last in LastSoundFile. Programs that only
+// start programs and test files (the games, the launcher) register nothing.
+struct TrainerLink {
+    int32_t* Level = nullptr;
+    cl::String* SoundMode = nullptr;
+    cl::String* LastSoundFile = nullptr;
+    cl::TMediaPlayer* MediaPlayer = nullptr;
+};
+void SetTrainerLink(const TrainerLink& link);
+const TrainerLink& CurrentTrainerLink();
+
+// The normal window state, the only show state the programs pass.
+constexpr uint16_t SW_SHOWNORMAL = 1;
+
+// Starts the program with the argument text (each cut to 255 characters,
+// the command line as well) in the program's own folder and waits for its
+// end. True when it could be started.
+bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t showState);
+
+// A file counts as present when it can be opened for reading and writing:
+// a read-only file, a folder and a missing file count as absent.
+bool FileAvailable(const cl::String& path);
+
+// Rewrites "Return.ret" in the program's own folder with the single byte 1
+// (any non-zero flag) or 0. A file that cannot be opened is left as it was,
+// silently; a failing write raises EInOutError.
+void WriteReturnFile(uint8_t flag);
+
+// Plays "Sounds/" + name beside the program unless the sound switch is
+// exactly "NOSOUND". The file played last is replayed without reopening; a
+// missing file is skipped. Returns while the file plays.
+void PlaySoundFile(const cl::String& name);
+
+}  // namespace common

@@ -1,0 +1,52 @@
+#include "TableForm.h"
+
+#include "Hints.h"
+
+namespace common {
+
+namespace {
+constexpr int CellHeight = 25;
+}
+
+TTableForm::TTableForm(const char* caption, int outerWidth, int outerHeight, int fontPoints) {
+    SetCaption(caption);
+    SetBorderStyle(cl::bsSizeToolWin);
+    SetBorderIcons(0);
+    SetBounds(0, 0, outerWidth, outerHeight);
+    Font().SetSize(fontPoints);
+    Font().SetStyle(cl::fsBold);
+
+    ScrollBox1 = new cl::TScrollBox(this);
+    ScrollBox1->SetAlign(cl::alClient);
+
+    OnClose = [this](cl::TObject* s, cl::TCloseAction& a) { FormClose(s, a); };
+}
+
+void TTableForm::BuildCells(int entries, std::span<const CellColumn> columns) {
+    cells_.assign(static_cast<size_t>(entries) * columns.size(), nullptr);
+    for (int k = 1; k <= entries; ++k) {
+        for (const CellColumn& column : columns) {
+            const int n = column.firstCell + k - 1;
+            auto* cell = new cl::TSpeedButton(ScrollBox1);
+            cell->SetBounds(column.left[HalfOf(k)], RowTop(RowOf(k)), column.width, CellHeight);
+            cell->OnClick = [this, n](cl::TObject*) { CellClick(n); };
+            cells_.at(static_cast<size_t>(n - 1)) = cell;
+        }
+    }
+}
+
+cl::TLabel* TTableForm::AddLabel(int n, int left, int top, const cl::String& caption) {
+    auto* label = new cl::TLabel(ScrollBox1);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetCaption(caption);
+    if (labels_.size() < static_cast<size_t>(n)) labels_.resize(static_cast<size_t>(n), nullptr);
+    labels_[static_cast<size_t>(n - 1)] = label;
+    return label;
+}
+
+void TTableForm::FormClose(cl::TObject*, cl::TCloseAction&) {
+    if (Form4) Form4->Hide();
+}
+
+}  // namespace common

@@ -1,0 +1,51 @@
+// What the trainers' number tables share: a tool window whose scroll box
+// holds rows of speed-button cells, two entries to a row, 32 pixels apart,
+// and labels between them. A click on a cell hands its number to the
+// table's pick variable; closing the table hides the hint box with it.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Forms.h"
+#include "StdCtrls.h"
+
+namespace common {
+
+class TTableForm : public cl::TForm {
+public:
+    cl::TScrollBox* ScrollBox1;
+
+    // Cell n and label n, numbered as the table's own unit tells.
+    cl::TSpeedButton* Cell(int n) const { return cells_.at(static_cast<size_t>(n - 1)); }
+    cl::TLabel* Label(int n) const { return labels_.at(static_cast<size_t>(n - 1)); }
+
+    virtual void CellClick(int n) = 0;
+    void FormClose(cl::TObject* sender, cl::TCloseAction& action);
+
+protected:
+    // One kind of cell of every entry: the number of entry 1's cell (entry k
+    // has cell firstCell + k - 1), its left in the left and the right half,
+    // and its width.
+    struct CellColumn {
+        int firstCell;
+        int left[2];
+        int width;
+    };
+
+    TTableForm(const char* caption, int outerWidth, int outerHeight, int fontPoints);
+
+    // Entry k lies in row (k + 1) div 2, in the left half when k is odd.
+    static int RowOf(int entry) { return (entry + 1) / 2; }
+    static int HalfOf(int entry) { return entry % 2 == 1 ? 0 : 1; }
+    static int RowTop(int row) { return 8 + 32 * (row - 1); }
+
+    void BuildCells(int entries, std::span<const CellColumn> columns);
+    cl::TLabel* AddLabel(int n, int left, int top, const cl::String& caption);
+
+private:
+    std::vector<cl::TSpeedButton*> cells_;
+    std::vector<cl::TLabel*> labels_;
+};
+
+}  // namespace common

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "CommonTesting.h"
+#include "Process.h"
+#include "SuiteProtocol.h"
+#include "SuiteServices.h"
+
+namespace fs = std::filesystem;
+using cl::String;
+
+namespace {
+
+std::vector<String> LinesOf(const String& text) {
+    std::vector<String> lines;
+    std::istringstream in(text);
+    for (String line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// ---- RunAndWait ---------------------------------------------------------------
+
+class SuiteServices : public commontest::InSuite {};
+
+#ifdef COMMON_TEST_CHILD
+// The helper program installed as a trainer in a folder whose name has a
+// blank; it writes its arguments and current directory to "child.out".
+class RunAndWaitTest : public commontest::InSuite {
+protected:
+    void SetUp() override {
+        unsetenv("CLASSLIB_CHILD_OUT");
+        suite_.MakeFolder("Dov rane");
+        fs::copy_file(COMMON_TEST_CHILD, suite_.Path("Dov rane/Dovrane.exe"));
+    }
+};
+
+TEST_F(RunAndWaitTest, StartsTheProgramInItsOwnFolderWithItsArgumentsAndWaits) {
+    const auto started = std::chrono::steady_clock::now();
+    // As a game names it: the suite folder and a relative path with "\".
+    const bool ok = common::RunAndWait(suite_.Root() + "Dov rane\\Dovrane.exe", "LCM 5 SOUND",
+                                       common::SW_SHOWNORMAL);
+    const auto waited = std::chrono::steady_clock::now() - started;
+
+    EXPECT_TRUE(ok);
+    EXPECT_GE(waited, std::chrono::milliseconds(300));  // the helper pauses before it writes
+    ASSERT_TRUE(suite_.Exists("Dov rane/child.out"));   // in its own folder, already written
+    const std::vector<String> lines = LinesOf(suite_.ReadFile("Dov rane/child.out"));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(fs::canonical(lines[0]), fs::canonical(suite_.Path("Dov rane/Dovrane.exe")));
+    EXPECT_EQ(std::vector<String>(lines.begin() + 1, lines.begin() + 4),
+              (std::vector<String>{"LCM", "5", "SOUND"}));
+    EXPECT_EQ(fs::canonical(lines[4].substr(4)), fs::canonical(suite_.Path("Dov rane")));
+}
+
+TEST_F(RunAndWaitTest, AnEmptyTopicWordGivesTheLevelAsFirstArgument) {
+    ASSERT_TRUE(common::RunAndWait(suite_.Path("Dov rane/Dovrane.exe"),
+                                   common::TrainerCommandLine("", 7, "NOSOUND"), common::SW_SHOWNORMAL));
+    const std::vector<String> lines = LinesOf(suite_.ReadFile("Dov rane/child.out"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "7");
+    EXPECT_EQ(lines[2], "NOSOUND");
+}
+#endif
+
+TEST_F(SuiteServices, RunAndWaitReturnsFalseAtOnceForAMissingProgram) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(common::RunAndWait(suite_.Path("Dovrane/Dovrane.exe"), "LCM 5 SOUND", common::SW_SHOWNORMAL));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+}
+
+TEST_F(SuiteServices, RunAndWaitCutsAnOverlongArgumentTextToTheCommandLineLimit) {
+    std::vector<String> seen;
+    cl::SetProcessStandIn([&](const String&, const std::vector<String>& args, const String&) {
+        seen = args;
+        return true;
+    });
+    const String program = suite_.Path("Dovrane/Dovrane.exe");
+    EXPECT_TRUE(common::RunAndWait(program, String(300, 'x'), common::SW_SHOWNORMAL));
+    cl::SetProcessStandIn(nullptr);
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].size(), 255 - (program.size() + 3));  // two quotes and the blank
+}
+
+// ---- FileAvailable ----------------------------------------------------------------
+
+TEST_F(SuiteServices, FileAvailableOnlyForAnOrdinaryWritableFile) {
+    suite_.WriteFile("Images/Writable.bmp", "BM-bytes");
+    suite_.WriteFile("Images/ReadOnly.bmp", "BM-bytes");
+    suite_.MakeReadOnly("Images/ReadOnly.bmp");
+    suite_.MakeFolder("Images/Folder.bmp");
+
+    struct Case {
+        const char* path;
+        bool available;
+    };
+    const Case cases[] = {
+        {"Images/Writable.bmp", true},
+        {"Images/ReadOnly.bmp", false},
+        {"Images/Folder.bmp", false},
+        {"Images/Missing.bmp", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(common::FileAvailable(suite_.Path(c.path)), c.available) << c.path;
+    EXPECT_EQ(suite_.ReadFile("Images/Writable.bmp"), "BM-bytes");  // left unchanged
+}
+
+// ---- WriteReturnFile --------------------------------------------------------------
+
+TEST_F(SuiteServices, WriteReturnFileTruncatesToOneFlagByte) {
+    struct Case {
+        uint8_t flag;
+        char written;
+    };
+    const Case cases[] = {{0, 0}, {1, 1}, {2, 1}, {255, 1}};
+    for (const Case& c : cases) {
+        suite_.WriteFile("Pellix/Return.ret", String("\x01") + "12345");  // an older, longer answer
+        common::WriteReturnFile(c.flag);
+        EXPECT_EQ(suite_.ReadFile("Pellix/Return.ret"), String(1, c.written)) << int(c.flag);
+    }
+}
+
+TEST_F(SuiteServices, WriteReturnFileLeavesAFileItCannotOpenAsItWas) {
+    suite_.WriteFile("Pellix/Return.ret", String(1, '\x01'));
+    suite_.MakeReadOnly("Pellix/Return.ret");
+    common::WriteReturnFile(0);
+    EXPECT_EQ(suite_.ReadFile("Pellix/Return.ret"), String(1, '\x01'));
+    EXPECT_TRUE(testkit::JournalOf("ErrorBox").empty());
+}
+
+// ---- PlaySoundFile ----------------------------------------------------------------
+
+// A trainer's sound state lent to PlaySoundFile; the player's calls are
+// read back from the journal.
+class PlaySoundFileTest : public commontest::InSuite {
+protected:
+    PlaySoundFileTest() : InSuite("Sarnoth/Sarnoth.exe") {
+        common::SetTrainerLink({&level_, &soundMode_, &lastSoundFile_, &player_});
+        for (const char* name : {"Step1.wav", "Step2.wav"}) suite_.WriteFile(Sound(name), "RIFF");
+    }
+    ~PlaySoundFileTest() override { common::SetTrainerLink({}); }
+
+    static String Sound(const String& name) { return "Sarnoth/Sounds/" + name; }
+
+    enum Action { Play, Create, Remove, MakeReadOnly };
+    struct Step {
+        Action action;
+        const char* name;
+    };
+    struct Call {
+        String operation;
+        String name;
+        bool operator==(const Call&) const = default;
+    };
+
+    void Run(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            switch (step.action) {
+                case Play: common::PlaySoundFile(step.name); break;
+                case Create: suite_.WriteFile(Sound(step.name), "RIFF"); break;
+                case Remove: suite_.Remove(Sound(step.name)); break;
+                case MakeReadOnly: suite_.MakeReadOnly(Sound(step.name)); break;
+            }
+        }
+    }
+    std::vector<Call> PlayerCalls() const {
+        std::vector<Call> calls;
+        for (const auto& e : testkit::JournalOf("Media")) calls.push_back({e.text, e.caption});
+        return calls;
+    }
+    Call Open(const char* name) const { return {"Open", suite_.Path(Sound(name))}; }
+    Call Played(const char* name) const { return {"Play", suite_.Path(Sound(name))}; }
+
+    int32_t level_ = 0;
+    String soundMode_ = "SOUND";
+    String lastSoundFile_;
+    cl::TMediaPlayer player_;
+};
+
+TEST_F(PlaySoundFileTest, OnlyNosoundInCapitalsSilences) {
+    struct Case {
+        const char* soundMode;
+        bool plays;
+    };
+    const Case cases[] = {{"NOSOUND", false}, {"nosound", true}, {"SOUND", true}, {"", true}};
+    for (const Case& c : cases) {
+        testkit::ClearJournal();
+        lastSoundFile_.clear();
+        soundMode_ = c.soundMode;
+        common::PlaySoundFile("Step1.wav");
+        const std::vector<Call> expected =
+            c.plays ? std::vector<Call>{Open("Step1.wav"), Played("Step1.wav")} : std::vector<Call>{};
+        EXPECT_EQ(PlayerCalls(), expected) << "sound mode \"" << c.soundMode << "\"";
+    }
+}
+
+TEST_F(PlaySoundFileTest, OpensAFileOnceAndReplaysItFromThePlayer) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<Call> calls;
+        const char* lastSoundFile;
+    };
+    const std::vector<Case> cases = {
+        {"the same file twice",
+         {{Play, "Step1.wav"}, {Play, "Step1.wav"}},
+         {Open("Step1.wav"), Played("Step1.wav"), Played("Step1.wav")},
+         "Step1.wav"},
+        {"a missing file in between",
+         {{Play, "Step1.wav"}, {Play, "Missing.wav"}, {Play, "Step1.wav"}},
+         {Open("Step1.wav"), Played("Step1.wav"), Played("Step1.wav")},
+         "Step1.wav"},
+        {"another file is opened, and the first again",
+         {{Play, "Step1.wav"}, {Play, "Step2.wav"}, {Play, "Step1.wav"}},
+         {Open("Step1.wav"), Played("Step1.wav"), Open("Step2.wav"), Played("Step2.wav"), Open("Step1.wav"),
+          Played("Step1.wav")},
+         "Step1.wav"},
+        {"a missing file is tried again at the next request",
+         {{Play, "Later.wav"}, {Create, "Later.wav"}, {Play, "Later.wav"}},
+         {Open("Later.wav"), Played("Later.wav")},
+         "Later.wav"},
+        {"the replay does not test the file again",
+         {{Play, "Step1.wav"}, {Remove, "Step1.wav"}, {Play, "Step1.wav"}},
+         {Open("Step1.wav"), Played("Step1.wav"), Played("Step1.wav")},
+         "Step1.wav"},
+        {"a read-only file counts as missing",
+         {{MakeReadOnly, "Step2.wav"}, {Play, "Step2.wav"}},
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        testkit::ClearJournal();
+        lastSoundFile_.clear();
+        for (const char* name : {"Step1.wav", "Step2.wav"}) {
+            suite_.Remove(Sound(name));
+            suite_.WriteFile(Sound(name), "RIFF");
+        }
+        suite_.Remove(Sound("Later.wav"));
+        Run(c.steps);
+        EXPECT_EQ(PlayerCalls(), c.calls) << c.what;
+        EXPECT_EQ(lastSoundFile_, *c.lastSoundFile ? suite_.Path(Sound(c.lastSoundFile)) : "") << c.what;
+    }
+}
+
+TEST_F(PlaySoundFileTest, AMissingFileLeavesTheLastFileAsItWas) {
+    common::PlaySoundFile("Step1.wav");
+    common::PlaySoundFile("Missing.wav");
+    EXPECT_EQ(lastSoundFile_, suite_.Path(Sound("Step1.wav")));
+    EXPECT_EQ(player_.FileName, suite_.Path(Sound("Step1.wav")));
+}
+
+TEST(PlaySoundFileWithoutTrainer, DoesNothingWhenNoTrainerLentItsPlayer) {
+    testkit::ClearJournal();
+    common::SetTrainerLink({});
+    common::PlaySoundFile("Step1.wav");
+    EXPECT_TRUE(testkit::JournalOf("Media").empty());
+}
+
+}  // namespace
