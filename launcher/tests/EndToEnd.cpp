@@ -1,0 +1,470 @@
+// The suite from end to end, as a pupil uses it, on a virtual X display:
+// the launcher starts the maze game, the game asks a question through a
+// trainer (the stand-in program, which records how it was started and
+// answers "solved"), and the answer comes back to the game.
+//
+//   zentivo_end_to_end <staged suite folder> <stand-in program>
+//
+// Exit code 0: passed; 1: failed; 77: skipped (the maze game is not staged,
+// or no X server or xdotool is at hand).
+#include <signal.h>
+#include <sys/types.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int kPass = 0, kFail = 1, kSkip = 77;
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
+
+struct Failure {
+    QString what;
+};
+
+void Check(bool ok, const QString& what) {
+    if (!ok) throw Failure{what};
+}
+
+void Say(const QString& text) { std::printf("%s\n", qPrintable(text)); std::fflush(stdout); }
+
+void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+// Polls until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (condition()) return true;
+        Pause(100);
+    }
+    return condition();
+}
+
+// ---- the display ------------------------------------------------------------
+
+class Display {
+public:
+    ~Display() {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(3000);
+        }
+    }
+
+    bool Start() {
+        for (int number = 90; number < 120; ++number) {
+            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
+            name_ = QString(":%1").arg(number);
+            server_.start("Xvfb", {name_, "-screen", "0", QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
+                                   "-nolisten", "tcp"});
+            if (!server_.waitForStarted(3000)) return false;
+            if (WaitFor([&] { return Run("xdotool", {"getdisplaygeometry"}).has_value(); }, 5000)) return true;
+            server_.kill();
+            server_.waitForFinished(3000);
+        }
+        return false;
+    }
+
+    const QString& Name() const { return name_; }
+
+    // Runs a tool against the display; its output, or nothing when it failed.
+    std::optional<QByteArray> Run(const QString& tool, const QStringList& args) const {
+        QProcess process;
+        process.setProcessEnvironment(Environment());
+        process.start(tool, args);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) return std::nullopt;
+        return process.readAllStandardOutput();
+    }
+
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", name_);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    }
+
+    bool WindowShown(const QString& title) const {
+        return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).has_value();
+    }
+
+    void ClickAt(int x, int y) const {
+        Run("xdotool", {"mousemove", QString::number(x), QString::number(y)});
+        Pause(100);
+        Run("xdotool", {"click", "1"});
+        Pause(200);
+    }
+
+    void PressKey(const QString& key) const {
+        Run("xdotool", {"key", key});
+        Pause(200);
+    }
+
+    QImage Screenshot() const {
+        const auto png = Run("import", {"-display", name_, "-window", "root", "png:-"});
+        return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
+    }
+
+    // The top left of the window's inside on the screen.
+    std::optional<QPoint> WindowOrigin(const QString& title) const {
+        const auto id = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (!id) return std::nullopt;
+        const auto shell = Run("xdotool", {"getwindowgeometry", "--shell", QString(*id).split('\n').first()});
+        if (!shell) return std::nullopt;
+        QPoint origin;
+        for (const QByteArray& line : shell->split('\n')) {
+            if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
+            if (line.startsWith("Y=")) origin.setY(line.mid(2).toInt());
+        }
+        return origin;
+    }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+// ---- files and processes -------------------------------------------------------
+
+bool CopyTree(const QString& from, const QString& to) {
+    QDir source(from);
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + "/" + entry.fileName();
+        if (entry.isDir() ? !CopyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first child process of a process, from /proc.
+std::optional<qint64> ChildOf(qint64 parent) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid) continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after ")".
+        const QByteArray stat = ReadFile("/proc/" + entry + "/stat");
+        const int close = stat.lastIndexOf(')');
+        if (close < 0) continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent) return pid;
+    }
+    return std::nullopt;
+}
+
+QStringList CommandLineOf(qint64 pid) {
+    QStringList words;
+    for (const QByteArray& word : ReadFile(QString("/proc/%1/cmdline").arg(pid)).split('\0'))
+        words << QString::fromLocal8Bit(word);
+    if (!words.isEmpty() && words.last().isEmpty()) words.removeLast();
+    return words;
+}
+
+QString FolderOf(qint64 pid) { return QFile::symLinkTarget(QString("/proc/%1/cwd").arg(pid)); }
+
+// What the stand-in recorded for each of its starts: "arg=", "cwd=", "name=" lines.
+struct StandInStart {
+    QStringList args;
+    QString folder;
+    QString playerName;
+};
+
+std::vector<StandInStart> StartsRecordedIn(const QString& folder) {
+    std::vector<StandInStart> starts;
+    StandInStart start;
+    for (const QByteArray& line : ReadFile(folder + "/started.txt").split('\n')) {
+        if (line.startsWith("arg=")) start.args << QString::fromLocal8Bit(line.mid(4));
+        else if (line.startsWith("cwd=")) start.folder = QString::fromLocal8Bit(line.mid(4));
+        else if (line.startsWith("name=")) start.playerName = QString::fromLocal8Bit(line.mid(5));
+        else if (line == "end") starts.push_back(std::exchange(start, {}));
+    }
+    return starts;
+}
+
+// ---- the maze view on the screen -------------------------------------------
+
+enum class Cell { Road, Brick, Enter, Exit, Door, Item, Animal, Hero, Outside, Unseen, Unknown };
+
+struct CellPicture {
+    const char* file;
+    Cell cell;
+    QImage image;
+};
+
+std::vector<CellPicture> LoadCellPictures(const QString& imagesFolder) {
+    std::vector<CellPicture> pictures = {
+        {"Road.bmp", Cell::Road, {}},       {"Brick.bmp", Cell::Brick, {}},     {"Enter.bmp", Cell::Enter, {}},
+        {"Exit.bmp", Cell::Exit, {}},       {"Door.bmp", Cell::Door, {}},       {"Gold.bmp", Cell::Item, {}},
+        {"Money.bmp", Cell::Item, {}},      {"Diamond.bmp", Cell::Item, {}},    {"Torch.bmp", Cell::Item, {}},
+        {"FirstAid.bmp", Cell::Item, {}},   {"Hare.bmp", Cell::Animal, {}},     {"Wolf.bmp", Cell::Animal, {}},
+        {"Fox.bmp", Cell::Animal, {}},      {"Bear.bmp", Cell::Animal, {}},     {"Me.bmp", Cell::Hero, {}},
+        {"Outside.bmp", Cell::Outside, {}},
+    };
+    for (CellPicture& picture : pictures)
+        picture.image = QImage(imagesFolder + "/" + picture.file).convertToFormat(QImage::Format_RGB32);
+    return pictures;
+}
+
+// The first level's view: 11 x 11 cells of 80 pixels, centred left of the
+// 134-pixel side panel of the full-screen game window.
+constexpr int kCell = 80, kViewCells = 11;
+constexpr int kViewLeft = (kScreenWidth - 134 - kViewCells * kCell) / 2;
+constexpr int kViewTop = (kScreenHeight - 2 - kViewCells * kCell) / 2;
+
+using View = std::array<std::array<Cell, kViewCells>, kViewCells>;  // [column][row]
+
+// Mean difference per channel over a sample of the cell's pixels.
+int Difference(const QImage& shot, int left, int top, const QImage& picture) {
+    long total = 0, count = 0;
+    for (int y = 2; y < kCell; y += 6)
+        for (int x = 2; x < kCell; x += 6) {
+            const QRgb a = shot.pixel(left + x, top + y), b = picture.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            ++count;
+        }
+    return static_cast<int>(total / (3 * count));
+}
+
+View ReadView(const QImage& shot, const std::vector<CellPicture>& pictures) {
+    View view{};
+    for (int c = 0; c < kViewCells; ++c)
+        for (int r = 0; r < kViewCells; ++r) {
+            const int left = kViewLeft + c * kCell, top = kViewTop + r * kCell;
+            Cell best = Cell::Unknown;
+            int bestDifference = 12;  // a match differs by a few levels at most
+            for (const CellPicture& picture : pictures) {
+                if (picture.image.size() != QSize(kCell, kCell)) continue;
+                const int d = Difference(shot, left, top, picture.image);
+                if (d < bestDifference) bestDifference = d, best = picture.cell;
+            }
+            if (best == Cell::Unknown && qGray(shot.pixel(left + 40, top + 40)) < 8) best = Cell::Unseen;
+            view[c][r] = best;
+        }
+    return view;
+}
+
+std::optional<QPoint> Find(const View& view, Cell cell) {
+    for (int c = 0; c < kViewCells; ++c)
+        for (int r = 0; r < kViewCells; ++r)
+            if (view[c][r] == cell) return QPoint(c, r);
+    return std::nullopt;
+}
+
+// A door (or else an animal, or else the exit) next to a cell the hero can
+// walk to over roads: clicking it makes him walk there and meet it.
+std::optional<QPoint> ChooseTarget(const View& view) {
+    const auto hero = Find(view, Cell::Hero);
+    if (!hero) return std::nullopt;
+    std::array<std::array<bool, kViewCells>, kViewCells> reached{};
+    std::deque<QPoint> open{*hero};
+    reached[hero->x()][hero->y()] = true;
+    const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    auto inside = [](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < kViewCells && p.y() < kViewCells; };
+    while (!open.empty()) {
+        const QPoint p = open.front();
+        open.pop_front();
+        for (QPoint step : steps) {
+            const QPoint n = p + step;
+            if (!inside(n) || reached[n.x()][n.y()]) continue;
+            const Cell cell = view[n.x()][n.y()];
+            if (cell != Cell::Road && cell != Cell::Enter) continue;
+            reached[n.x()][n.y()] = true;
+            open.push_back(n);
+        }
+    }
+    for (Cell wanted : {Cell::Door, Cell::Animal, Cell::Exit})
+        for (int c = 0; c < kViewCells; ++c)
+            for (int r = 0; r < kViewCells; ++r) {
+                if (view[c][r] != wanted) continue;
+                for (QPoint step : steps) {
+                    const QPoint n = QPoint(c, r) + step;
+                    if (inside(n) && reached[n.x()][n.y()]) return QPoint(c, r);
+                }
+            }
+    return std::nullopt;
+}
+
+// ---- the run ------------------------------------------------------------------
+
+class EndToEnd {
+public:
+    EndToEnd(QString stagedSuite, QString standIn) : staged_(std::move(stagedSuite)), standIn_(std::move(standIn)) {}
+
+    ~EndToEnd() {
+        if (gamePid_ > 0) kill(static_cast<pid_t>(gamePid_), SIGKILL);
+        if (launcher_.state() != QProcess::NotRunning) {
+            launcher_.kill();
+            launcher_.waitForFinished(3000);
+        }
+    }
+
+    int Run() {
+        for (const char* tool : {"Xvfb", "xdotool", "import"})
+            if (QStandardPaths::findExecutable(tool).isEmpty()) return Skip(QString(tool) + " is not installed");
+        for (const char* program : {"Zentivo.exe", "Wimbrel/Wimbrel.exe"})
+            if (!QFile::exists(staged_ + "/" + program)) return Skip(QString(program) + " is not staged yet");
+        if (!display_.Start()) return Skip("no virtual X display could be started");
+        try {
+            StageSuite();
+            StartLauncher();
+            StartMazeGameFromTheLauncher();
+            AskAQuestionInTheGame();
+            EndTheGameAndTheLauncher();
+        } catch (const Failure& failure) {
+            const QString shot = QDir::tempPath() + "/zentivo_end_to_end_failure.png";
+            display_.Screenshot().save(shot);
+            Say("FAILED: " + failure.what + " (screen: " + shot + ")");
+            return kFail;
+        }
+        Say("passed: launcher -> maze game -> trainer and back");
+        return kPass;
+    }
+
+private:
+    static int Skip(const QString& why) {
+        Say("skipped: " + why);
+        return kSkip;
+    }
+
+    QString Suite(const QString& relative) const { return folder_.path() + "/" + relative; }
+
+    // The staged launcher and maze game, with the stand-in in place of the trainers.
+    void StageSuite() {
+        Check(folder_.isValid(), "no temporary folder");
+        Check(QFile::copy(staged_ + "/Zentivo.exe", Suite("Zentivo.exe")), "cannot copy Zentivo.exe");
+        Check(CopyTree(staged_ + "/Images", Suite("Images")), "cannot copy the launcher's pictures");
+        Check(CopyTree(staged_ + "/Wimbrel", Suite("Wimbrel")), "cannot copy the maze game");
+        QFile::remove(Suite("Wimbrel/Wimbrel.hrs"));
+        for (const char* trainer : {"Dovrane", "Pellix", "Sarnoth"}) {
+            QDir().mkpath(Suite(trainer));
+            const QString program = Suite(QString(trainer) + "/" + trainer + ".exe");
+            Check(QFile::copy(standIn_, program), "cannot install the stand-in trainer");
+            QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    void StartLauncher() {
+        launcher_.setProcessEnvironment(display_.Environment());
+        launcher_.setWorkingDirectory("/");  // the programs find their folders without it
+        launcher_.start(Suite("Zentivo.exe"), {});
+        Check(launcher_.waitForStarted(5000), "Zentivo.exe does not start");
+        Check(WaitFor([&] { return display_.WindowShown("Zentivo"); }, 15000), "the launcher's window does not show");
+        Pause(500);
+    }
+
+    // The launcher's fixed layout (client coordinates): the round marks of
+    // the first list items and the "Start" button.
+    void StartMazeGameFromTheLauncher() {
+        const auto origin = display_.WindowOrigin("Zentivo");
+        Check(origin.has_value(), "the launcher's window has no place");
+        const QPoint openMaze(23, 217), leastCommonMultiple(359, 238), start(65, 164);
+        for (QPoint p : {openMaze, leastCommonMultiple, start}) display_.ClickAt(origin->x() + p.x(), origin->y() + p.y());
+
+        Check(WaitFor([&] { return ChildOf(launcher_.processId()).has_value(); }, 10000),
+              "\"Start\" starts no game (were both choices made?)");
+        gamePid_ = *ChildOf(launcher_.processId());
+        const QStringList expected = {Suite("Wimbrel/Wimbrel.exe"), "Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"};
+        Check(CommandLineOf(gamePid_) == expected,
+              "the game was started as: " + CommandLineOf(gamePid_).join(" | "));
+        Check(FolderOf(gamePid_) == QFileInfo(Suite("Wimbrel")).canonicalFilePath(),
+              "the game runs in " + FolderOf(gamePid_));
+        Check(ReadFile(Suite("Gamer.nam")) == "Guest", "\"Gamer.nam\" holds \"" + ReadFile(Suite("Gamer.nam")) + "\"");
+        Check(WaitFor([&] { return display_.WindowShown("Tumbul on the maze"); }, 15000), "the maze does not show");
+        Pause(1000);
+        Say("the launcher started the maze game with its four arguments from its folder");
+    }
+
+    // Clicks a door (or an animal) the hero can reach, agrees to the
+    // question, and follows the question through the stand-in trainer.
+    void AskAQuestionInTheGame() {
+        const auto pictures = LoadCellPictures(Suite("Wimbrel/Images"));
+        std::optional<QPoint> target;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastClick = -10000;
+        while (StartsRecordedIn(Suite("Dovrane")).empty()) {
+            Check(clock.elapsed() < 60000, "no question reached the trainer within a minute");
+            if (display_.WindowShown("Confirm")) {
+                display_.PressKey("Return");  // "Ask the question?" OK
+            } else if (display_.WindowShown("Question")) {
+                display_.PressKey("Escape");  // not "eaten": answer the question
+            } else if (display_.WindowShown("Information")) {
+                display_.PressKey("Return");
+            } else if (clock.elapsed() - lastClick > 4000) {
+                const View view = ReadView(display_.Screenshot(), pictures);
+                Check(Find(view, Cell::Hero).has_value(), "the hero is not found in the maze view");
+                target = ChooseTarget(view);
+                Check(target.has_value(), "no door, animal or exit next to the hero's roads");
+                display_.ClickAt(kViewLeft + target->x() * kCell + kCell / 2, kViewTop + target->y() * kCell + kCell / 2);
+                lastClick = clock.elapsed();
+            }
+            Pause(200);
+        }
+        const StandInStart trainer = StartsRecordedIn(Suite("Dovrane")).front();
+        Check(trainer.args == QStringList({"LCM", "0", "SOUND"}), "the trainer got: " + trainer.args.join(" | "));
+        Check(trainer.folder == QFileInfo(Suite("Dovrane")).canonicalFilePath(), "the trainer ran in " + trainer.folder);
+        Check(trainer.playerName == "Guest", "the trainer saw the name \"" + trainer.playerName + "\"");
+        Say("the game started the trainer with topic, level and sound from the trainer's folder");
+
+        // The game reads the answer and erases it; a solved door (or animal)
+        // lets the hero onto its cell.
+        Check(WaitFor([&] { return !QFile::exists(Suite("Dovrane/Return.ret")); }, 10000),
+              "the game did not take the trainer's answer");
+        Check(target.has_value(), "no target was clicked");
+        Check(WaitFor([&] { return ReadView(display_.Screenshot(), pictures)[target->x()][target->y()] == Cell::Hero; },
+                      10000),
+              "the solved question did not let the hero onto its cell");
+        Say("the answer came back: the hero stands on the cell he was asked about");
+    }
+
+    void EndTheGameAndTheLauncher() {
+        kill(static_cast<pid_t>(gamePid_), SIGTERM);
+        Check(WaitFor([&] { return !ChildOf(launcher_.processId()).has_value(); }, 10000), "the game does not end");
+        gamePid_ = 0;
+        Check(launcher_.state() == QProcess::Running, "the launcher ended with the game");
+        const auto origin = display_.WindowOrigin("Zentivo");
+        Check(origin.has_value(), "the launcher's window is gone");
+        display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
+        Check(WaitFor([&] { return display_.WindowShown("Confirm exit"); }, 5000), "no exit question");
+        display_.PressKey("Return");  // Yes
+        Check(launcher_.waitForFinished(10000), "the launcher does not end on \"Yes\"");
+        Say("the launcher came back after the game and ended on \"Exit the program\"");
+    }
+
+    QString staged_;
+    QString standIn_;
+    QTemporaryDir folder_;
+    Display display_;
+    QProcess launcher_;
+    qint64 gamePid_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        Say("usage: zentivo_end_to_end <staged suite folder> <stand-in program>");
+        return kFail;
+    }
+    return EndToEnd(argv[1], argv[2]).Run();
+}
