@@ -650,6 +650,14 @@ void TScrollBox::SetVertScrollPosition(int position) {
     static_cast<QScrollArea*>(Widget())->verticalScrollBar()->setValue(position);
 }
 
+int TScrollBox::HorzScrollPosition() const {
+    return static_cast<QScrollArea*>(Widget())->horizontalScrollBar()->value();
+}
+
+void TScrollBox::SetHorzScrollPosition(int position) {
+    static_cast<QScrollArea*>(Widget())->horizontalScrollBar()->setValue(position);
+}
+
 TToolBar::TToolBar(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 150, 29);
     AttachWidget(new PaintedWidget(this, [this](QPainter& p) {

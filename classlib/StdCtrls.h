@@ -257,6 +257,8 @@ public:
     explicit TScrollBox(TWinControl* parent);
     int VertScrollPosition() const;
     void SetVertScrollPosition(int position);
+    int HorzScrollPosition() const;
+    void SetHorzScrollPosition(int position);
     QWidget* ClientWidget() const override;
     void ChildGeometryChanged() override;
 
