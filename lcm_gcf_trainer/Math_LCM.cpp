@@ -1,0 +1,386 @@
+#include "Math_LCM.h"
+
+#include "AnswerRow.h"
+#include "CommonFactors.h"
+#include "Drawing.h"
+#include "Hints.h"
+#include "Rules.h"
+#include "Step1.h"
+#include "SuiteProtocol.h"
+#include "SuiteServices.h"
+#include "Voices.h"
+
+#include "BuiltInPictures.h"
+
+namespace dovrane {
+
+TForm1* Form1 = nullptr;
+
+int Level = 0;
+uint8_t BandSize = 0;
+FactorSlots Factors{};
+int32_t ExerciseState = StateIdle;
+uint8_t NoMistakes = 0;
+uint8_t ShowLinks = 0;
+uint8_t ShowGrayLinks = 0;
+uint8_t ChipCount = 0;
+std::array<FactorChip, MaxChips + 1> Chips{};
+uint8_t DragActive = 0;
+uint8_t RightButtonDown = 0;
+int32_t DragOriginX = NoPoint, DragOriginY = NoPoint;
+int32_t DragX = 0, DragY = 0;
+std::array<int32_t, 7> TypedValue{};
+cl::String LastSoundFile;
+
+Topic CurrentTopic() { return TopicOf(cl::ParamStr(1)); }
+
+namespace {
+
+constexpr int ToolBarHeight = 41;
+constexpr int IdleWidth = 472;
+constexpr int IdleHeight = 340;
+constexpr int EditTop = 128;
+
+// Everything the reset hides besides the signs.
+cl::TLabel* TForm1::* const kExerciseLabels[] = {
+    &TForm1::Enter,   &TForm1::prime,   &TForm1::Label2,  &TForm1::Label3,  &TForm1::Label4,
+    &TForm1::Label5,  &TForm1::Label6,  &TForm1::Label7,  &TForm1::Label8,  &TForm1::Label9,
+    &TForm1::Label11, &TForm1::Label15, &TForm1::Label16, &TForm1::Label17, &TForm1::Label18,
+    &TForm1::Label21, &TForm1::Label23,
+};
+
+std::vector<cl::String> Arguments() {
+    std::vector<cl::String> args;
+    for (int i = 1; i <= cl::ParamCount(); ++i) args.push_back(cl::ParamStr(i));
+    return args;
+}
+
+}  // namespace
+
+// ---- the form ----------------------------------------------------------------
+
+TForm1::TForm1() {
+    SetCaption(" ");
+    SetBorderStyle(cl::bsSingle);
+    SetBorderIcons(0);
+    Position = cl::poDefault;
+    Font().SetName("Arial");
+    Font().SetHeight(13);
+
+    PaintBox1 = new cl::TPaintBox(this);
+    PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
+    PaintBox1->OnMouseDown = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseDown(s, b, sh, x, y);
+    };
+    PaintBox1->OnMouseMove = [this](cl::TObject* s, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseMove(s, sh, x, y);
+    };
+    PaintBox1->OnMouseUp = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseUp(s, b, sh, x, y);
+    };
+
+    ToolBar1 = new cl::TToolBar(this);
+    ToolBar1->SetHeight(ToolBarHeight);
+    SpeedButton1 = new cl::TSpeedButton(ToolBar1);
+    SpeedButton1->SetBounds(0, 0, 40, 37);
+    SpeedButton1->SetHint("Definitions");
+    SpeedButton1->OnClick = [this](cl::TObject* s) { SpeedButton1Click(s); };
+    LoadDefinitionsGlyph();
+    SpeedButton2 = new cl::TSpeedButton(ToolBar1);
+    SpeedButton2->SetBounds(0, 0, 60, 37);
+    SpeedButton2->Font().SetColor(cl::clRed);
+    SpeedButton2->Font().SetStyle(cl::fsBold);
+    SpeedButton2->SetCaption("EXIT");
+    SpeedButton2->SetHint("Exit current example");
+    SpeedButton2->OnClick = [this](cl::TObject* s) { SpeedButton2Click(s); };
+    ToolBar1->ArrangeButtons();
+
+    Label2 = MakeLabel(
+        "Step 1. Prime factorization. Type the correct prime number. Press \"Enter\" when You finished.", 8, 56);
+    Label2->SetAutoSize(false);
+    Label2->SetWordWrap(true);
+    Label2->SetBounds(8, 56, 161, 65);
+    // Laid over the same words of the instruction, covering them; placed
+    // where this platform's Arial puts those words.
+    Enter = MakeLabel("Enter", 100, 88);
+    Enter->SetAutoSize(false);
+    Enter->SetWidth(31);  // leaves the closing quote alone
+    Enter->SetTransparent(false);
+    Enter->Font().SetColor(cl::clRed);
+    prime = MakeLabel("prime", 104, 72);
+    prime->SetTransparent(false);
+    prime->Font().SetColor(cl::clBlue);
+
+    Label3 = MakeNumberLabel(200);
+    Label3->SetCaption("L3");
+    Label4 = MakeNumberLabel(250);
+    Label4->SetCaption("L4");
+    Label15 = MakeNumberLabel(340);
+    Label15->SetCaption("L15");
+
+    Label11 = MakeLabel("Step2. Click the same (common) factors of both numbers.", 8, 128);
+    Label5 = MakeLabel("", 8, 185);
+    for (cl::TLabel* instruction : {Label11, Label5}) {
+        instruction->SetWordWrap(true);
+        instruction->SetWidth(152);
+    }
+    Label16 = MakeLabel("", 164, 202);
+    Label16->SetAutoSize(false);
+    Label16->SetAlignment(cl::taRightJustify);
+    Label16->SetBounds(164, 202, 56, 22);
+    Label16->Font().SetHeight(16);
+    Label16->Font().SetStyle(cl::fsBold);
+    Label6 = MakeLabel("", 365, 202);
+    Label6->Font().SetHeight(19);
+    Label6->Font().SetStyle(cl::fsBold);
+
+    // The quotients sit in the circles of the factor trees; each label is as
+    // wide as centres its number in its circle from where it is shown.
+    Label7 = MakeQuotientLabel(35);
+    Label8 = MakeQuotientLabel(45);
+    Label9 = MakeQuotientLabel(10);
+    Label17 = MakeQuotientLabel(45);
+    Label18 = MakeQuotientLabel(45);
+    Label21 = MakeQuotientLabel(45);
+    Label23 = MakeQuotientLabel(35);
+
+    for (int k = 1; k <= 16; ++k) {
+        cl::TLabel* sign = MakeLabel("X", 0, 0);
+        sign->Font().SetStyle(cl::fsBold);
+        signs_[static_cast<size_t>(k - 1)] = sign;
+    }
+    X(3)->SetLeft(288);
+    X(3)->SetTop(132);
+    X(9)->SetLeft(468);
+    X(10)->SetLeft(513);
+
+    for (int k = 1; k <= 10; ++k) {
+        auto* edit = new cl::TEdit(this);
+        edit->SetBounds(165 + 45 * (k - 1), EditTop, 30, 24);
+        edit->SetMaxLength(2);
+        edit->SetVisible(false);
+        edit->OnChange = [this, k](cl::TObject*) { EditChange(k); };
+        edit->OnKeyPress = [this, k](cl::TObject*, char& key) { EditKeyPress(k, key); };
+        edits_[static_cast<size_t>(k - 1)] = edit;
+    }
+
+    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
+    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    OnHide = [this](cl::TObject* s) { FormHide(s); };
+}
+
+cl::TLabel* TForm1::MakeLabel(const cl::String& caption, int left, int top) {
+    auto* label = new cl::TLabel(this);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetCaption(caption);
+    label->SetTransparent(true);
+    label->SetVisible(false);
+    return label;
+}
+
+cl::TLabel* TForm1::MakeNumberLabel(int left) {
+    cl::TLabel* label = MakeLabel("", left, 64);
+    label->SetAutoSize(false);
+    label->SetBounds(left, 64, 50, 25);
+    label->SetAlignment(cl::taCenter);
+    label->Font().SetHeight(19);
+    return label;
+}
+
+cl::TLabel* TForm1::MakeQuotientLabel(int width) {
+    cl::TLabel* label = MakeLabel("", 0, 0);
+    label->SetAutoSize(false);
+    label->SetBounds(0, 0, width, 20);
+    label->SetAlignment(cl::taCenter);
+    label->Font().SetHeight(16);
+    return label;
+}
+
+// The glyph is built into a program that links the pictures library;
+// without it the button shows no picture.
+void TForm1::LoadDefinitionsGlyph() {
+    if (!cl::HasBuiltInPicture(builtin::DefinitionsGlyph)) return;
+    SpeedButton1->Glyph().LoadFromResource(builtin::DefinitionsGlyph);
+    SpeedButton1->GlyphChanged();
+}
+
+void TForm1::FormCreate(cl::TObject*) {
+    cl::Randomize();
+    PaintBox1->SetAlign(cl::alClient);
+    PaintBox1->SendToBack();
+    SetWidth(IdleWidth);
+    SetHeight(IdleHeight);
+    Label17->SetLeft(210);
+    Label17->SetTop(128);
+    Label18->SetLeft(345);
+    Label18->SetTop(128);
+    Label21->SetLeft(480);
+    Label21->SetTop(128);
+    ExerciseState = StateIdle;
+    if (cl::ParamCount() < 3) {
+        ShowMessage("This program is a part of the ZENTIVO software. It can not run by itself.",
+                    "Program termination");
+        cl::Halt();
+    }
+    if (cl::ParamStr(1) == "LCM") SetCaption("Least Common Multiple");
+    if (cl::ParamStr(1) == "GCF") SetCaption("Greatest Common Factor");
+}
+
+// The level is checked on its whole value; a value written another way
+// ("05", "+5") is that level.
+void TForm1::FormShow(cl::TObject*) {
+    common::Form4->Hide();
+    WriteReturnFileWithAnswer(0, "0");
+    const int32_t level = cl::StrToInt(cl::ParamStr(2));
+    if (level < 0 || level >= LevelCount) cl::Halt();
+    Level = level;
+    LayOutForLevel();
+    const LevelInfo& info = LevelInfoOf(Level);
+    NewExercise(info.bandSize, info.bandStart);
+    PaintBox1->Repaint();
+}
+
+void TForm1::LayOutForLevel() {
+    const LevelInfo& info = LevelInfoOf(Level);
+    Label4->SetLeft(info.label4Left);
+    if (info.label15Left) Label15->SetLeft(info.label15Left);
+    Label11->SetTop(info.label11Top);
+    Label5->SetTop(info.label5Top);
+    Label16->SetTop(info.label16Top);
+    SetHeight(info.height);
+    SetWidth(info.width);
+    if (info.edit1Top) Edit(1)->SetTop(info.edit1Top);
+}
+
+void TForm1::NewExercise(uint8_t bandSize, uint8_t bandStart) {
+    BandSize = bandSize;
+    ShowLinks = 0;
+    ShowGrayLinks = 0;
+    NoMistakes = 1;
+    const DrawnNumbers drawn = DrawNumbers(Level, Band{bandSize, bandStart}, Arguments());
+    Factors = drawn.factors;
+    cl::TLabel* numberLabels[] = {Label3, Label4, Label15};
+    for (size_t i = 0; i < drawn.numbers.size(); ++i) numberLabels[i]->SetCaption(cl::IntToStr(drawn.numbers[i]));
+    if (drawn.numbers.size() == 3) Label15->Show();
+
+    Label2->Show();
+    PlaySoundFile(Voice("Step1.wav"));
+    Enter->Show();
+    prime->Show();
+    Label3->Show();
+    Label4->Show();
+    X(1)->Hide();
+    X(3)->Hide();
+    Edit(1)->Show();
+    Edit(1)->SetFocus();
+    ExerciseState = StateFactorising;
+    PaintBox1->Repaint();
+}
+
+void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
+
+// Leaving the exercise unfinished keeps the not-solved answer written at
+// start-up.
+void TForm1::SpeedButton2Click(cl::TObject*) {
+    if (cl::Application->MessageBox("Are You sure You want to exit?", "Confirm exit",
+                                    cl::MB_YESNO | cl::MB_ICONQUESTION) != cl::IDYES)
+        return;
+    FormHide(this);
+    SetCaption(" ");
+    SetWidth(IdleWidth);
+    SetHeight(IdleHeight);
+    ShowLinks = 0;
+    ShowGrayLinks = 0;
+    Close();
+}
+
+void TForm1::FormHide(cl::TObject*) {
+    ExerciseState = StateIdle;
+    for (int i = 1; i <= MaxChips; ++i) {
+        FactorChip& chip = Chips[static_cast<size_t>(i)];
+        chip = FactorChip{0, 0, chip.Value, cl::clSilver, 0};
+    }
+    ChipCount = 0;
+    X(3)->SetLeft(288);
+    X(3)->SetTop(132);
+    X(9)->SetLeft(468);
+    X(10)->SetLeft(513);
+    for (cl::TLabel* sign : signs_) sign->Hide();
+    for (cl::TLabel* TForm1::*label : kExerciseLabels) (this->*label)->Hide();
+    Label15->SetCaption("L15");
+    for (cl::TEdit* edit : edits_) {
+        edit->SetTop(EditTop);
+        edit->SetText("");
+        edit->Hide();
+    }
+}
+
+void TForm1::PaintBox1Paint(cl::TObject*) { DrawExercise(*this); }
+
+void TForm1::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton button, cl::TShiftState, int x, int y) {
+    PressOnSurface(button, x, y);
+}
+
+void TForm1::PaintBox1MouseMove(cl::TObject*, cl::TShiftState, int x, int y) { DragOutline(*this, x, y); }
+
+void TForm1::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
+    if (ExerciseState == StateChoosingCommon) ChooseCommonFactor(*this, x, y);
+    else if (ExerciseState == StateBuildingAnswer) DropIntoAnswerRow(*this, x, y);
+    EndRelease(*this);
+}
+
+void TForm1::EditChange(int k) { EntryChanged(*this, k); }
+
+void TForm1::EditKeyPress(int k, char& key) { EntryKeyPress(*this, k, key); }
+
+// ---- the trainer's own services ----------------------------------------------
+
+void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
+    cl::File file;
+    if (!file.OpenRewrite(common::AnswerFileIn(common::OwnFolder()))) return;
+    file.WriteByte(flag != 0 ? 1 : 0);
+    file.Write(answer.substr(0, 255));
+}
+
+void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Caption,
+                 const cl::String& button2Caption) {
+    common::TForm4& box = *common::Form4;
+    box.Prepare(withPicture, message, button1Caption, button2Caption, common::HintButtonRule::ShowAnyText);
+    box.Label1->SetHeight(65);
+    const TForm1& main = *Form1;
+    if (modal) {
+        box.SetTop(main.Top() + main.Label16->Top() + 70);
+        box.SetLeft(main.Left() + main.Label16->Left() + 5);
+        box.ShowModal();
+        return;
+    }
+    box.SetLeft(main.Left() + (main.Width() - box.Width()) / 2);
+    if (box.Height() < main.Top()) box.SetTop(main.Top() - box.Height());
+    else box.SetTop(main.Top() + main.Height());
+    box.Label1->SetHeight(110);
+    box.Show();
+}
+
+// Sounds are found beside the executable, whatever the folders above it are
+// called.
+void PlaySoundFile(const cl::String& name) {
+    if (cl::ParamStr(3) == common::SoundOff) return;
+    const cl::String path = common::OwnFolder() + "Sounds/" + name;
+    cl::TMediaPlayer& player = Form1->MediaPlayer1;
+    if (path == LastSoundFile) {
+        player.Play();
+        return;
+    }
+    if (!common::FileAvailable(path)) return;
+    player.FileName = path;
+    player.Open();
+    player.Play();
+    LastSoundFile = path;
+}
+
+void ShowMessage(const cl::String& text, const cl::String& caption, unsigned icon) {
+    cl::Application->MessageBox(text, caption, cl::MB_OK | icon);
+}
+
+}  // namespace dovrane

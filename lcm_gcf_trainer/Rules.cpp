@@ -1,0 +1,44 @@
+#include "Rules.h"
+
+namespace dovrane {
+
+TDefBox* DefBox = nullptr;
+
+TDefBox::TDefBox() {
+    SetCaption("Definitions");
+    SetBorderStyle(cl::bsDialog);
+    Position = cl::poScreenCenter;
+    SetClientWidth(553);
+    SetClientHeight(127);
+    Font().SetName("MS Sans Serif");
+    Font().SetHeight(13);
+    Font().SetStyle(cl::fsBold);
+
+    Label1 = MakeLabel("The", 8, 8, false);
+    GCF = MakeLabel("Greatest Common Factor (GCF)", 36, 8, true);
+    Label2 = MakeLabel("for a set of numbers is the largest number that divides each   number in a set of numbers.", 24,
+                       24, false);
+    // The key words are laid over the same words of the sentences, in bold.
+    Label5 = MakeLabel("each", 340, 24, true);
+    Label3 = MakeLabel("The", 8, 48, false);
+    LCM = MakeLabel("Least Common Multiple (LCM)", 36, 48, true);
+    Label4 = MakeLabel("for a set of numbers is the smallest number divisible by all  the numbers.", 24, 64, false);
+    Label6 = MakeLabel("all", 348, 64, true);
+
+    OKBtn = new cl::TButton(this);
+    OKBtn->SetBounds(7, 92, 138, 25);
+    OKBtn->SetCaption("Close this window");
+    OKBtn->ModalResult = cl::mrOk;
+    OKBtn->SetDefault(true);
+}
+
+cl::TLabel* TDefBox::MakeLabel(const cl::String& caption, int left, int top, bool bold) {
+    auto* label = new cl::TLabel(this);
+    label->Font().SetStyle(bold ? static_cast<cl::TFontStyles>(cl::fsBold) : 0u);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->SetCaption(caption);
+    return label;
+}
+
+}  // namespace dovrane
