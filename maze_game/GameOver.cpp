@@ -1,0 +1,69 @@
+#include "GameOver.h"
+
+#include "Maze.h"
+#include "MazeScores.h"
+#include "SuiteProtocol.h"
+
+namespace wimbrel {
+
+const cl::String GameOverCaption = "GAME OVER";
+const cl::String CloseCaption = "Close this window";
+
+namespace {
+
+constexpr int WindowWidth = 390;
+constexpr int WindowHeight = 490;
+constexpr int MemoHeight = 330;
+constexpr int ListedMemoHeight = 310;  // no extra line below the table
+
+int32_t CounterValue(const cl::TStaticText* counter) { return cl::StrToInt(counter->Caption()); }
+
+void ShrinkWindow(TForm5& form) {
+    form.SetBorderStyle(cl::bsSingle);
+    form.SetWindowState(cl::wsNormal);
+    // Centred on the screen, where the full-screen game was.
+    form.SetBounds((cl::Screen->Width() - WindowWidth) / 2, (cl::Screen->Height() - WindowHeight) / 2, WindowWidth,
+                   WindowHeight);
+}
+
+void ShowGameOverControls(TForm5& form) {
+    form.ShowPlayControls(false);
+    form.Label6->SetCaption(GameOverCaption);
+    form.Label6->SetBounds(0, 0, 390, 200);
+    form.Label6->Font().SetSize(48);
+    form.Label6->Font().SetColor(cl::clMaroon);
+    form.Label6->Show();
+    form.Label6->BringToFront();
+    form.CloseButton->SetBounds(10, 410, form.CloseButton->Width(), form.CloseButton->Height());
+    form.CloseButton->Show();
+}
+
+void ShowTable(TForm5& form, const scores::GameOverTable& table) {
+    form.Memo1->SetBounds(10, 70, 360, table.playerListed ? ListedMemoHeight : MemoHeight);
+    form.Memo1->Lines().Clear();
+    for (const cl::String& line : table.memoLines) form.Memo1->Lines().Add(line);
+    form.Memo1->Show();
+}
+
+}  // namespace
+
+void ShowGameOver() {
+    if (GameEnded) return;
+    GameEnded = true;
+    Game.TimerPaused = true;
+    Game.MazeVisible = false;
+    TForm5& form = *Form5;
+    ShrinkWindow(form);
+    const scores::Row player =
+        MazePlayerRow(Game.PlayerName, CounterValue(form.StaticText1), CounterValue(form.StaticText2),
+                      CounterValue(form.StaticText3), MazeLevel(Game.MazeSize), Game.Score);
+    const scores::GameOverTable table =
+        scores::RecordResult(common::OwnFolder() + HighScoreFileName, MazeScoreLayout(), player);
+    ShowGameOverControls(form);
+    if (!table.damagedLineError.empty())
+        cl::Application->MessageBox(table.damagedLineError, cl::Application->Title, cl::MB_OK | cl::MB_ICONERROR);
+    if (!table.failure.empty()) throw cl::EInOutError(table.failure);
+    ShowTable(form, table);
+}
+
+}  // namespace wimbrel

@@ -1,0 +1,425 @@
+#include "Maze.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "AssetNames.h"
+#include "BuiltInPictures.h"
+#include "Encounters.h"
+#include "MazePlay.h"
+#include "GameOver.h"
+#include "Rules.h"
+#include "SuiteProtocol.h"
+#include "SuiteServices.h"
+
+namespace wimbrel {
+
+TForm5* Form5 = nullptr;
+MazeState Game;
+bool GameEnded = false;
+
+const cl::String MapHint = "Press 'Ctrl' to view the map of explored maze.";
+const cl::String ContinueHint = "Press 'Ctrl' to continue the game.";
+
+namespace {
+
+const cl::String TerminationText = "This program is a part of the ZENTIVO software. It can not run by itself.";
+const cl::String TerminationCaption = "Program termination";
+const cl::String ExitQuestion = "Are You sure You want to exit?";
+const cl::String ExitCaption = "Confirm exit";
+
+// Edit1 is kept below the visible client area, at least this far down.
+constexpr int KeySinkTop = 1600;
+
+// The direction pad: the buttons' glyphs, steps and places (left edge as
+// the distance from the form's right edge).
+struct DirectionButtonSpec {
+    cl::TSpeedButton* TForm5::*button;
+    const char* glyph;
+    int dx;
+    int dy;
+    int fromRight;
+    int top;
+};
+constexpr DirectionButtonSpec kDirectionButtons[] = {
+    {&TForm5::ULButton, builtin::ArrowUpLeft, -1, -1, 118, 292},
+    {&TForm5::UpButton, builtin::ArrowUp, 0, -1, 86, 292},
+    {&TForm5::URButton, builtin::ArrowUpRight, 1, -1, 54, 292},
+    {&TForm5::LeftButton, builtin::ArrowLeft, -1, 0, 118, 324},
+    {&TForm5::RightButton, builtin::ArrowRight, 1, 0, 54, 324},
+    {&TForm5::DLButton, builtin::ArrowDownLeft, -1, 1, 118, 356},
+    {&TForm5::DownButton, builtin::ArrowDown, 0, 1, 86, 356},
+    {&TForm5::DRButton, builtin::ArrowDownRight, 1, 1, 54, 356},
+};
+
+// The arrow keys act as the buttons of their direction.
+struct ArrowKey {
+    uint16_t key;
+    int dx;
+    int dy;
+};
+constexpr ArrowKey kArrowKeys[] = {
+    {cl::VK_LEFT, -1, 0}, {cl::VK_UP, 0, -1}, {cl::VK_RIGHT, 1, 0}, {cl::VK_DOWN, 0, 1}};
+
+bool HiddenMode() { return IsHiddenMazeMode(cl::ParamStr(4)); }
+
+// A picture built into the program; one the build left out stays empty.
+void LoadGlyph(cl::TBitmap& glyph, const char* name) {
+    try {
+        glyph.LoadFromResource(name);
+    } catch (const cl::EInvalidGraphic&) {
+        glyph.Clear();
+    }
+}
+
+// A picture from the game's "Images" folder, when it is there.
+template <class Picture>
+void LoadIfAvailable(Picture& picture, const cl::String& name) {
+    const cl::String path = common::OwnFolder() + "Images\\" + name;
+    if (common::FileAvailable(path)) picture.LoadFromFile(path);
+}
+
+cl::TLabel* NewLabel(TForm5* form, const cl::String& caption, int top, int width, int height) {
+    auto* label = new cl::TLabel(form);
+    label->SetAutoSize(false);
+    label->SetCaption(caption);
+    label->SetBounds(0, top, width, height);
+    label->SetAlignment(cl::taCenter);
+    label->Hide();
+    return label;
+}
+
+// The score and the counters: 24 pixels, bold, fuchsia.
+void UseBigFont(cl::TControl* control) {
+    control->Font().SetHeight(24);
+    control->Font().SetStyle(cl::fsBold);
+    control->Font().SetColor(cl::clFuchsia);
+}
+
+cl::TStaticText* NewCounter(TForm5* form, int top) {
+    auto* counter = new cl::TStaticText(form);
+    counter->SetAutoSize(false);
+    counter->SetCaption("0");
+    counter->SetAlignment(cl::taCenter);
+    counter->SetBounds(0, top, 57, 33);
+    UseBigFont(counter);
+    counter->Hide();
+    return counter;
+}
+
+cl::TImage* NewImage(TForm5* form, int top, int side) {
+    auto* image = new cl::TImage(form);
+    image->SetBounds(0, top, side, side);
+    image->SetStretch(true);
+    image->Hide();
+    return image;
+}
+
+}  // namespace
+
+TForm5::TForm5() {
+    SetCaption("Tumbul on the maze");
+    SetBorderStyle(cl::bsNone);
+    SetBorderIcons(cl::biSystemMenu | cl::biMinimize);
+    Font().SetStyle(cl::fsBold);
+
+    PaintBox1 = new cl::TPaintBox(this);
+    CreateSidePanel();
+    CreateGameOverControls();
+    WireEvents();
+}
+
+void TForm5::CreateSidePanel() {
+    Rules = new cl::TSpeedButton(this);
+    Rules->SetBounds(0, 8, 30, 30);
+    Rules->SetHint("Rules");
+    LoadGlyph(Rules->Glyph(), builtin::RulesGlyph);
+    Rules->GlyphChanged();
+
+    FinishButton = new cl::TSpeedButton(this);
+    FinishButton->SetBounds(0, 8, 52, 30);
+    FinishButton->SetCaption("EXIT");
+    FinishButton->Font().SetName("Arial");
+    FinishButton->Font().SetStyle(cl::fsBold);
+    FinishButton->Font().SetColor(cl::clRed);
+    FinishButton->SetHint("Finish this game");
+    FinishButton->Hide();
+
+    Label1 = NewLabel(this, "Press 'Ctrl'", 46, 129, 49);
+    Label1->SetWordWrap(true);
+    Label1->SetTransparent(true);
+
+    Image2 = NewImage(this, 100, 57);
+    Image3 = NewImage(this, 162, 57);
+    Image4 = NewImage(this, 224, 57);
+    StaticText1 = NewCounter(this, 112);
+    StaticText2 = NewCounter(this, 174);
+    StaticText3 = NewCounter(this, 236);
+
+    for (const DirectionButtonSpec& spec : kDirectionButtons) {
+        auto* button = new cl::TSpeedButton(this);
+        button->SetBounds(0, spec.top, 25, 25);
+        LoadGlyph(button->Glyph(), spec.glyph);
+        button->GlyphChanged();
+        button->Hide();
+        this->*spec.button = button;
+    }
+    Image1 = NewImage(this, 319, 35);
+    Image1->SetTransparent(true);
+
+    TimeText = NewLabel(this, "Time on 1 level", 392, 121, 16);
+    TimeBox = NewLabel(this, "0 m 00 s", 410, 121, 16);
+    HealthText = new cl::TLabel(this);
+    HealthText->SetCaption("Health");
+    HealthText->SetTop(436);
+    HealthText->Hide();
+    PaintBox4 = new cl::TPaintBox(this);
+    PaintBox4->SetBounds(0, 436, 77, 17);
+    ScoreText = NewLabel(this, "Score", 462, 121, 29);
+    ScoreBox = NewLabel(this, "0", 494, 121, 29);
+    UseBigFont(ScoreText);
+    UseBigFont(ScoreBox);
+
+    Edit1 = new cl::TEdit(this);
+    Edit1->SetMaxLength(20);
+    Edit1->SetTop(KeySinkTop);
+    Edit1->Hide();
+}
+
+void TForm5::CreateGameOverControls() {
+    Label6 = new cl::TLabel(this);
+    Label6->SetAutoSize(false);
+    Label6->Font().SetName("Times New Roman");
+    Label6->Font().SetStyle(cl::fsBold | cl::fsItalic);
+    Label6->SetTransparent(true);
+    Label6->Hide();
+
+    Memo1 = new cl::TMemo(this);
+    Memo1->Font().SetName("Courier New");
+    Memo1->Font().SetSize(9);
+    Memo1->Font().SetStyle(cl::fsBold);
+    Memo1->SetEnabled(false);
+    Memo1->TabStop = false;
+    Memo1->Hide();
+
+    CloseButton = new cl::TBitBtn(this);
+    CloseButton->SetCaption(CloseCaption);
+    CloseButton->SetBounds(0, 0, 145, 33);
+    CloseButton->Hide();
+}
+
+void TForm5::WireEvents() {
+    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
+    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    PaintBox1->OnMouseDown = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseDown(s, b, sh, x, y);
+    };
+    PaintBox1->OnMouseUp = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseUp(s, b, sh, x, y);
+    };
+    PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
+    PaintBox4->OnPaint = [this](cl::TObject* s) { PaintBox4Paint(s); };
+    for (const DirectionButtonSpec& spec : kDirectionButtons)
+        (this->*spec.button)->OnClick = [this, spec](cl::TObject*) { DirectionClick(spec.dx, spec.dy); };
+    Edit1->OnKeyDown = [this](cl::TObject* s, uint16_t& key, cl::TShiftState sh) { Edit1KeyDown(s, key, sh); };
+    Timer1.SetInterval(1000);
+    Timer1.OnTimer = [this](cl::TObject* s) { Timer1Timer(s); };
+    FinishButton->OnClick = [this](cl::TObject* s) { FinishButtonClick(s); };
+    Rules->OnClick = [this](cl::TObject* s) { RulesClick(s); };
+    CloseButton->OnClick = [this](cl::TObject* s) { CloseButtonClick(s); };
+}
+
+// ---- start-up ---------------------------------------------------------------
+
+void TForm5::FormCreate(cl::TObject*) {
+    cl::Randomize();
+    if (cl::ParamCount() < 4) {
+        cl::Application->MessageBox(TerminationText, TerminationCaption, cl::MB_OK);
+        cl::Halt();
+    }
+    Game.FirstShow = true;
+    LoadPictures();
+}
+
+void TForm5::LoadPictures() {
+    for (size_t i = 0; i < Pictures.size(); ++i) LoadIfAvailable(Pictures[i], assets::wimbrel::CellPictures[i]);
+    const std::pair<cl::TImage*, const char*> sidePictures[] = {{Image1, assets::wimbrel::HappyFace},
+                                                                {Image2, assets::wimbrel::Money},
+                                                                {Image3, assets::wimbrel::Bear},
+                                                                {Image4, assets::wimbrel::Door}};
+    for (const auto& [image, name] : sidePictures) LoadIfAvailable(image->Picture(), name);
+}
+
+void TForm5::FormShow(cl::TObject*) {
+    if (!Game.FirstShow) return;
+    Game.FirstShow = false;
+    Edit1->Show();
+    Edit1->SetFocus();
+    SetWindowState(cl::wsMaximized);
+    Game.PlayerName = common::ReadPlayerName(common::SuiteFolder());
+
+    Game.Score = 0;
+    Game.Health = FullHealth;
+    FinishButton->Show();
+    ShowScore();
+    ShowPlayControls(true);
+    Label6->Hide();
+    Game.TimerPaused = false;
+    Label1->SetCaption(MapHint);
+    PlaceSidePanel();
+
+    Game.MazeSize = MazeSizeOfLevel(1);
+    LayOutMazeView();
+    Edit1->SetTop(std::max(KeySinkTop, ClientHeight()));
+    Game.HeroX = Game.HeroY = 2;
+    GenerateMaze(Game, HiddenMode(), PaintBox1->Width(), PaintBox1->Height());
+    PaintBox1->Repaint();
+    PaintBox4->Repaint();
+}
+
+void TForm5::PlaceSidePanel() {
+    const std::pair<cl::TControl*, int> places[] = {
+        {Label1, 134},     {Image2, 134},       {Image3, 134},      {Image4, 134},     {Rules, 134},
+        {TimeText, 134},   {TimeBox, 134},      {HealthText, 134},  {ScoreText, 134},  {ScoreBox, 134},
+        {Image1, 91},      {PaintBox4, 86},     {StaticText1, 70},  {StaticText2, 70}, {StaticText3, 70},
+        {FinishButton, 54}};
+    for (const auto& [control, fromRight] : places) control->SetLeft(Width() - fromRight);
+    for (const DirectionButtonSpec& spec : kDirectionButtons) (this->*spec.button)->SetLeft(Width() - spec.fromRight);
+}
+
+void TForm5::LayOutMazeView() {
+    const ViewBounds bounds = LayOutView(Width(), ClientHeight(), Game.MazeSize);
+    PaintBox1->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+void TForm5::ShowPlayControls(bool shown) {
+    cl::TControl* const controls[] = {PaintBox1, PaintBox4, ScoreText,   ScoreBox,    Image1,    Image2,
+                                      Image3,    Image4,    StaticText1, StaticText2, StaticText3,
+                                      TimeText,  TimeBox,   HealthText,  Label1};
+    for (cl::TControl* control : controls) control->SetVisible(shown);
+    for (const DirectionButtonSpec& spec : kDirectionButtons) (this->*spec.button)->SetVisible(shown);
+}
+
+void TForm5::ShowScore() { ScoreBox->SetCaption(cl::IntToStr(Game.Score)); }
+
+void TForm5::CountUp(cl::TStaticText* counter) {
+    counter->SetCaption(cl::IntToStr(cl::StrToInt(counter->Caption()) + 1));
+}
+
+// ---- the view -----------------------------------------------------------------
+
+void TForm5::PaintBox1Paint(cl::TObject*) {
+    ClearAnimalMeetings(Game);
+    cl::TCanvas& canvas = *PaintBox1->Canvas();
+    if (Game.MazeVisible) {
+        ScrollView(Game, PaintBox1->Width() / CellPixels, PaintBox1->Height() / CellPixels);
+        DrawMazeView(canvas, Game, Pictures);
+    } else {
+        DrawMazeMap(canvas, Game, PaintBox1->Width(), PaintBox1->Height());
+    }
+}
+
+void TForm5::PaintBox4Paint(cl::TObject*) {
+    if (Game.MazeVisible) DrawHealthBar(*PaintBox4->Canvas(), Game.Health);
+}
+
+// ---- moving the hero ------------------------------------------------------------
+
+void TForm5::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
+    Game.PressX = x;
+    Game.PressY = y;
+}
+
+void TForm5::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
+    if (GameEnded) return;
+    const int column = x / CellPixels, row = y / CellPixels;
+    if (column != Game.PressX / CellPixels || row != Game.PressY / CellPixels || !Game.MazeVisible) {
+        Game.TimerPaused = false;
+        return;
+    }
+    const ClickTarget target = TargetOfClick(Game, ReachFromHero(Game), column, row);
+    if (target.kind != ClickKind::Nothing) {
+        Game.TimerPaused = true;
+        SearchPath(Game, target.x, target.y);
+        Walk(target.kind);
+        if (Game.PathFound) {
+            switch (target.kind) {
+                case ClickKind::Exit: ExitReached(); break;
+                case ClickKind::Door: DoorApproached(target.x, target.y); break;
+                case ClickKind::Item: ItemReached(); break;
+                case ClickKind::Animal: AnimalApproached(target.x, target.y); break;
+                default: break;
+            }
+        }
+        if (GameEnded) return;
+    }
+    ShowScore();
+    RevealAroundHero(Game);
+    PaintBox1->Repaint();
+    Game.TimerPaused = false;
+}
+
+void TForm5::Walk(ClickKind kind) {
+    const int last = LastStep(Game, kind);
+    for (int i = 2; i <= last; ++i) {
+        cl::Sleep(StepTime(kind));
+        Game.HeroX = Game.WalkPath[i].x;
+        Game.HeroY = Game.WalkPath[i].y;
+        RevealAroundHero(Game);
+        PaintBox1->Repaint();
+    }
+}
+
+void TForm5::DirectionClick(int dx, int dy) {
+    if (GameEnded) return;
+    Game.PressX = (Game.HeroX - Game.ViewLeft + dx) * CellPixels;
+    Game.PressY = (Game.HeroY - Game.ViewTop + dy) * CellPixels;
+    PaintBox1MouseUp(PaintBox1, cl::mbLeft, 0, Game.PressX, Game.PressY);
+}
+
+void TForm5::Edit1KeyDown(cl::TObject*, uint16_t& key, cl::TShiftState) {
+    if (GameEnded) return;
+    if (key == cl::VK_CONTROL) {
+        // The map and the pause go together, however the pause was left.
+        Game.MazeVisible = !Game.MazeVisible;
+        Game.TimerPaused = !Game.MazeVisible;
+        Label1->SetCaption(Game.MazeVisible ? MapHint : ContinueHint);
+        PaintBox1->Repaint();
+    }
+    if (!Game.MazeVisible) return;
+    for (const ArrowKey& arrow : kArrowKeys)
+        if (key == arrow.key) DirectionClick(arrow.dx, arrow.dy);
+}
+
+void TForm5::Timer1Timer(cl::TObject*) {
+    if (!GameEnded) ClockTick();
+}
+
+// ---- buttons --------------------------------------------------------------------
+
+void TForm5::FinishButtonClick(cl::TObject*) {
+    if (GameEnded) return;
+    if (cl::Application->MessageBox(ExitQuestion, ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDNO)
+        return;
+    FinishButton->SetEnabled(false);
+    ShowGameOver();
+}
+
+void TForm5::RulesClick(cl::TObject*) { DefBox->ShowModal(); }
+
+void TForm5::CloseButtonClick(cl::TObject*) {
+    for (cl::TBitmap& picture : Pictures) picture.Clear();
+    Close();
+}
+
+// ---- the program ----------------------------------------------------------------
+
+void MainBlock() {
+    cl::Application->Initialize();
+    cl::Application->Title = "Tumbul on the maze";
+    cl::Application->CreateForm(Form5);
+    cl::Application->CreateForm(DefBox);
+    cl::Application->Run();
+}
+
+}  // namespace wimbrel
