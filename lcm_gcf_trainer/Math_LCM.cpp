@@ -4,6 +4,7 @@
 #include "CommonFactors.h"
 #include "Drawing.h"
 #include "Hints.h"
+#include "Overlays.h"
 #include "Rules.h"
 #include "Step1.h"
 #include "SuiteProtocol.h"
@@ -100,16 +101,16 @@ TForm1::TForm1() {
     Label2->SetAutoSize(false);
     Label2->SetWordWrap(true);
     Label2->SetBounds(8, 56, 161, 65);
-    // Laid over the same words of the instruction, covering them; placed
-    // where this platform's Arial puts those words.
-    Enter = MakeLabel("Enter", 100, 88);
-    Enter->SetAutoSize(false);
-    Enter->SetWidth(31);  // leaves the closing quote alone
+    // "prime" and "Enter" cover the same words of the instruction's second
+    // and third line.
+    Enter = MakeLabel("Enter", 102, 88);
     Enter->SetTransparent(false);
     Enter->Font().SetColor(cl::clRed);
-    prime = MakeLabel("prime", 104, 72);
+    LayOver(Enter, Label2, "number. Press \"", 88);
+    prime = MakeLabel("prime", 106, 72);
     prime->SetTransparent(false);
     prime->Font().SetColor(cl::clBlue);
+    LayOver(prime, Label2, "Type the correct ", 72);
 
     Label3 = MakeNumberLabel(200);
     Label3->SetCaption("L3");
@@ -118,12 +119,13 @@ TForm1::TForm1() {
     Label15 = MakeNumberLabel(340);
     Label15->SetCaption("L15");
 
-    Label11 = MakeLabel("Step2. Click the same (common) factors of both numbers.", 8, 128);
+    Label11 = MakeLabel("", 8, 128);
     Label5 = MakeLabel("", 8, 185);
     for (cl::TLabel* instruction : {Label11, Label5}) {
         instruction->SetWordWrap(true);
         instruction->SetWidth(152);
     }
+    Label11->SetCaption("Step2. Click the same (common) factors of both numbers.");
     Label16 = MakeLabel("", 164, 202);
     Label16->SetAutoSize(false);
     Label16->SetAlignment(cl::taRightJustify);
@@ -343,6 +345,26 @@ void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
     file.Write(answer.substr(0, 255));
 }
 
+namespace {
+
+// The text-only box is made for two lines of its font; a longer
+// explanation makes it taller, so that none of it is cut off.
+void GrowToShowWholeMessage(common::TForm4& box, const cl::String& message) {
+    static cl::TLabel* measure = nullptr;
+    if (!measure) {
+        measure = new cl::TLabel(&box);
+        measure->SetVisible(false);
+        measure->SetWordWrap(true);
+    }
+    measure->Font().Assign(box.Label1->Font());
+    measure->SetWidth(box.Label1->Width());
+    measure->SetCaption("");
+    measure->SetCaption(message);
+    if (measure->Height() > box.ClientHeight()) box.SetClientHeight(measure->Height());
+}
+
+}  // namespace
+
 void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Caption,
                  const cl::String& button2Caption) {
     common::TForm4& box = *common::Form4;
@@ -355,6 +377,7 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
         box.ShowModal();
         return;
     }
+    GrowToShowWholeMessage(box, message);
     box.SetLeft(main.Left() + (main.Width() - box.Width()) / 2);
     if (box.Height() < main.Top()) box.SetTop(main.Top() - box.Height());
     else box.SetTop(main.Top() + main.Height());

@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include "Overlays.h"
+
 namespace dovrane {
 
 TDefBox* DefBox = nullptr;
@@ -20,10 +22,12 @@ TDefBox::TDefBox() {
                        24, false);
     // The key words are laid over the same words of the sentences, in bold.
     Label5 = MakeLabel("each", 340, 24, true);
+    LayOver(Label5, Label2, "for a set of numbers is the largest number that divides ", 24);
     Label3 = MakeLabel("The", 8, 48, false);
     LCM = MakeLabel("Least Common Multiple (LCM)", 36, 48, true);
     Label4 = MakeLabel("for a set of numbers is the smallest number divisible by all  the numbers.", 24, 64, false);
     Label6 = MakeLabel("all", 348, 64, true);
+    LayOver(Label6, Label4, "for a set of numbers is the smallest number divisible by ", 64);
 
     OKBtn = new cl::TButton(this);
     OKBtn->SetBounds(7, 92, 138, 25);
