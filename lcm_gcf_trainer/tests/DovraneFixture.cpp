@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "AssetNames.h"
 #include "Prime.h"
 #include "ProgramMain.h"
 #include "Table.h"
@@ -85,5 +86,31 @@ void DovraneTest::FactoriseAll() {
     for (int number : Numbers())
         for (int prime : PrimeFactors(number)) TypeAndEnter(VisibleBox(), cl::IntToStr(prime));
 }
+
+void DovraneTest::ClickChips(std::initializer_list<int> chips) {
+    for (int n : chips) ClickChip(n);
+}
+
+std::vector<String> DovraneTest::BoxTexts() const {
+    std::vector<String> texts;
+    for (const auto& box : Boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+String DovraneTest::LastBoxText() const { return Boxes().empty() ? "" : Boxes().back().text; }
+
+void DovraneTest::InstallVoices() {
+    suite.MakeFolder("Dovrane/Sounds");
+    for (const char* voice : assets::dovrane::Voices) suite.WriteFile(String("Dovrane/Sounds/") + voice, "RIFF");
+}
+
+std::vector<String> DovraneTest::VoicesPlayed() const {
+    std::vector<String> voices;
+    for (const auto& entry : testkit::JournalOf("Media"))
+        if (entry.text == "Play") voices.push_back(cl::ExtractFileName(entry.caption));
+    return voices;
+}
+
+String DovraneTest::LastVoice() const { return VoicesPlayed().empty() ? "" : VoicesPlayed().back(); }
 
 }  // namespace dovrane::testing

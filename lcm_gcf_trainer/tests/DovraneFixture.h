@@ -56,7 +56,19 @@ protected:
 
     // Step 1 typed right, number by number, smallest prime first.
     void FactoriseAll();
+    // Step 2: every chip of these numbers clicked, one after the other.
+    void ClickChips(std::initializer_list<int> chips);
+
     std::vector<cl::journal::Entry> Boxes() const { return testkit::JournalOf("MessageBox"); }
+    // The texts of the message boxes shown so far, and of the last one.
+    std::vector<String> BoxTexts() const;
+    String LastBoxText() const;
+    // Puts every voice file of the trainer into its "Sounds" folder, so that
+    // the voices played show in the journal (start with "SOUND").
+    void InstallVoices();
+    // The voice files played so far, by name.
+    std::vector<String> VoicesPlayed() const;
+    String LastVoice() const;
 
     testkit::TempSuite suite;
 };
