@@ -65,11 +65,7 @@ bool HiddenMode() { return IsHiddenMazeMode(cl::ParamStr(4)); }
 
 // A picture built into the program; one the build left out stays empty.
 void LoadGlyph(cl::TBitmap& glyph, const char* name) {
-    try {
-        glyph.LoadFromResource(name);
-    } catch (const cl::EInvalidGraphic&) {
-        glyph.Clear();
-    }
+    if (cl::HasBuiltInPicture(name)) glyph.LoadFromResource(name);
 }
 
 // A picture from the game's "Images" folder, when it is there.

@@ -57,6 +57,7 @@ TDefBox::TDefBox() {
     OKBtn->SetBounds(8, 559, 145, 33);
     OKBtn->ModalResult = cl::mrOk;
     OKBtn->SetDefault(true);
+    SetActiveControl(OKBtn);  // the memo takes no focus: Enter closes the box
 }
 
 }  // namespace wimbrel

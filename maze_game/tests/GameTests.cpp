@@ -63,6 +63,8 @@ TEST_F(StartUp, TheFirstShowingSetsUpTheGameAndAShowingAgainRebuildsNothing) {
     EXPECT_EQ(Form5->TimeBox->Caption(), "0 m 00 s");
     EXPECT_EQ(Form5->ScoreBox->Caption(), "0");
     EXPECT_TRUE(Form5->FinishButton->Visible());
+    EXPECT_FALSE(Form5->UpButton->Glyph().Empty());  // built into the program
+    EXPECT_FALSE(Form5->Rules->Glyph().Empty());
     EXPECT_GE(Game.MazeGrid[6][6], HiddenMark);  // hidden mode
     EXPECT_LT(Game.MazeGrid[3][3], HiddenMark);  // the start corner is seen
 
@@ -86,6 +88,32 @@ TEST_F(StartUp, TheFirstShowingSetsUpTheGameAndAShowingAgainRebuildsNothing) {
     Form5->Show();
     EXPECT_EQ(Game.MazeGrid, grid);
     EXPECT_EQ(cl::RandomCallCount(), draws);
+}
+
+TEST_F(StartUp, TheRulesButtonShowsTheRulesWhileTheGameGoesOn) {
+    StartGame();
+    LayMaze(Game, {"#####", "#@..#"});
+    testkit::OnNextModal([](cl::TForm& box) {
+        EXPECT_EQ(box.Caption(), "The Rules");
+        EXPECT_EQ(box.ClientWidth(), 541);
+        EXPECT_EQ(box.ClientHeight(), 598);
+        EXPECT_EQ(box.Position, cl::poScreenCenter);
+        ASSERT_EQ(DefBox->Memo1->Lines().Count(), 30);
+        EXPECT_EQ(DefBox->Memo1->Lines()[0],
+                  "     The main goal of the game is to cross a maze from the start up to the finish and ");
+        EXPECT_EQ(DefBox->Memo1->Lines()[29],
+                  "the mathematical example the time stops and the maze disappears from the screen.");
+        EXPECT_EQ(DefBox->Memo1->Font().Name(), "Times New Roman");
+        EXPECT_EQ(DefBox->Memo1->Font().Height(), 15);
+        // The clock counts while the rules are read.
+        testkit::Tick(&Form5->Timer1);
+        EXPECT_EQ(DefBox->OKBtn->Caption(), "Close this window");
+        testkit::Click(DefBox->OKBtn);
+    });
+    testkit::Click(Form5->Rules);
+    EXPECT_EQ(testkit::JournalOf("ShowModal").size(), 1u);
+    EXPECT_EQ(Game.LevelSeconds, 1);
+    EXPECT_FALSE(DefBox->Visible());
 }
 
 // ---- the view's place -------------------------------------------------------------
