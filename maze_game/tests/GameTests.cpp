@@ -2,7 +2,9 @@
 // clicks, buttons and keys, the map, and the waits between steps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <filesystem>
 
 #include "GameFixture.h"
@@ -209,6 +211,19 @@ TEST_F(Moving, AClickWalksStepByStepWithThirtyThreeMillisecondsBetweenSteps) {
     const Cells steps = {{3, 2}, {4, 2}, {5, 2}, {6, 2}};
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(Cells(shown.begin(), shown.begin() + 4), steps);
+}
+
+TEST_F(Moving, TheKeySinkKeepsTheFocusWhenTheViewOrThePanelIsClicked) {
+    QApplication::setActiveWindow(Form5->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5->Widget()));
+    Form5->Edit1->SetFocus();
+    ClickCell(5, 4);
+    EXPECT_EQ(QApplication::focusWidget(), Form5->Edit1->Widget());
+    testkit::Click(Form5->StaticText1);
+    testkit::Click(Form5->Image2);
+    EXPECT_EQ(QApplication::focusWidget(), Form5->Edit1->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // as the keyboard delivers it
+    EXPECT_EQ(Game.HeroX, 4);
 }
 
 TEST_F(Moving, PressingOnOneCellAndReleasingOnAnotherOnlyEndsThePause) {
