@@ -67,7 +67,17 @@ TForm1::TForm1() {
     Position = cl::poDefault;
     Font().SetName("Arial");
     Font().SetHeight(13);
+    CreateSurface();
+    CreateToolBar();
+    CreateInstructions();
+    CreateTreeLabels();
+    CreateEntryBoxes();
+    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
+    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    OnHide = [this](cl::TObject* s) { FormHide(s); };
+}
 
+void TForm1::CreateSurface() {
     PaintBox1 = new cl::TPaintBox(this);
     PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
     PaintBox1->OnMouseDown = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
@@ -79,7 +89,9 @@ TForm1::TForm1() {
     PaintBox1->OnMouseUp = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
         PaintBox1MouseUp(s, b, sh, x, y);
     };
+}
 
+void TForm1::CreateToolBar() {
     ToolBar1 = new cl::TToolBar(this);
     ToolBar1->SetHeight(ToolBarHeight);
     SpeedButton1 = new cl::TSpeedButton(ToolBar1);
@@ -95,7 +107,10 @@ TForm1::TForm1() {
     SpeedButton2->SetHint("Exit current example");
     SpeedButton2->OnClick = [this](cl::TObject* s) { SpeedButton2Click(s); };
     ToolBar1->ArrangeButtons();
+}
 
+// The steps' instructions, the numbers and the answer row's caption and answer.
+void TForm1::CreateInstructions() {
     Label2 = MakeLabel(
         "Step 1. Prime factorization. Type the correct prime number. Press \"Enter\" when You finished.", 8, 56);
     Label2->SetAutoSize(false);
@@ -112,12 +127,9 @@ TForm1::TForm1() {
     prime->Font().SetColor(cl::clBlue);
     LayOver(prime, Label2, "Type the correct ", 72);
 
-    Label3 = MakeNumberLabel(200);
-    Label3->SetCaption("L3");
-    Label4 = MakeNumberLabel(250);
-    Label4->SetCaption("L4");
-    Label15 = MakeNumberLabel(340);
-    Label15->SetCaption("L15");
+    Label3 = MakeNumberLabel("L3", 200);
+    Label4 = MakeNumberLabel("L4", 250);
+    Label15 = MakeNumberLabel("L15", 340);
 
     Label11 = MakeLabel("", 8, 128);
     Label5 = MakeLabel("", 8, 185);
@@ -135,9 +147,13 @@ TForm1::TForm1() {
     Label6 = MakeLabel("", 365, 202);
     Label6->Font().SetHeight(19);
     Label6->Font().SetStyle(cl::fsBold);
+}
 
-    // The quotients sit in the circles of the factor trees; each label is as
-    // wide as centres its number in its circle from where it is shown.
+// The quotients and the multiplication signs of the factor trees and the
+// answer row.
+void TForm1::CreateTreeLabels() {
+    // Each quotient sits in a circle; its label is as wide as centres the
+    // number in the circle from where it is shown.
     Label7 = MakeQuotientLabel(35);
     Label8 = MakeQuotientLabel(45);
     Label9 = MakeQuotientLabel(10);
@@ -145,17 +161,17 @@ TForm1::TForm1() {
     Label18 = MakeQuotientLabel(45);
     Label21 = MakeQuotientLabel(45);
     Label23 = MakeQuotientLabel(35);
-
-    for (int k = 1; k <= 16; ++k) {
-        cl::TLabel* sign = MakeLabel("X", 0, 0);
+    for (cl::TLabel*& sign : signs_) {
+        sign = MakeLabel("X", 0, 0);
         sign->Font().SetStyle(cl::fsBold);
-        signs_[static_cast<size_t>(k - 1)] = sign;
     }
     X(3)->SetLeft(288);
     X(3)->SetTop(132);
     X(9)->SetLeft(468);
     X(10)->SetLeft(513);
+}
 
+void TForm1::CreateEntryBoxes() {
     for (int k = 1; k <= 10; ++k) {
         auto* edit = new cl::TEdit(this);
         edit->SetBounds(165 + 45 * (k - 1), EditTop, 30, 24);
@@ -165,10 +181,6 @@ TForm1::TForm1() {
         edit->OnKeyPress = [this, k](cl::TObject*, char& key) { EditKeyPress(k, key); };
         edits_[static_cast<size_t>(k - 1)] = edit;
     }
-
-    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-    OnShow = [this](cl::TObject* s) { FormShow(s); };
-    OnHide = [this](cl::TObject* s) { FormHide(s); };
 }
 
 cl::TLabel* TForm1::MakeLabel(const cl::String& caption, int left, int top) {
@@ -181,8 +193,8 @@ cl::TLabel* TForm1::MakeLabel(const cl::String& caption, int left, int top) {
     return label;
 }
 
-cl::TLabel* TForm1::MakeNumberLabel(int left) {
-    cl::TLabel* label = MakeLabel("", left, 64);
+cl::TLabel* TForm1::MakeNumberLabel(const cl::String& caption, int left) {
+    cl::TLabel* label = MakeLabel(caption, left, 64);
     label->SetAutoSize(false);
     label->SetBounds(left, 64, 50, 25);
     label->SetAlignment(cl::taCenter);

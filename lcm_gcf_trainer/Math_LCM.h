@@ -100,9 +100,14 @@ public:
     void EditKeyPress(int k, char& key);
 
 private:
+    void CreateSurface();
+    void CreateToolBar();
+    void CreateInstructions();
+    void CreateTreeLabels();
+    void CreateEntryBoxes();
     void LayOutForLevel();
     cl::TLabel* MakeLabel(const cl::String& caption, int left, int top);
-    cl::TLabel* MakeNumberLabel(int left);
+    cl::TLabel* MakeNumberLabel(const cl::String& caption, int left);
     cl::TLabel* MakeQuotientLabel(int width);
     void LoadDefinitionsGlyph();
 

@@ -195,44 +195,49 @@ int32_t ExplainAndCorrect(TForm1& form, const BoxRole& role, int32_t v) {
     return common::TablePick;
 }
 
-void Accept(TForm1& form, int box, const BoxRole& role, int32_t v, int32_t quotient) {
+void ShowAt(cl::TControl* control, Point at) {
+    control->SetLeft(at.x);
+    control->SetTop(at.y);
+    control->Show();
+}
+
+// The next box, the sign after the prime and the quotient left over appear;
+// the accepted box goes.
+void OpenWhatFollows(TForm1& form, int box, const BoxRole& role, int32_t quotientLeft) {
     const Acceptance& a = AcceptanceOf(Level, role.place);
-    cl::TEdit* accepted = form.Edit(box);
     if (role.place < TreeChipCount(Level)) {
         cl::TEdit* next = form.Edit(BoxOrderOf(Level)[static_cast<size_t>(role.place)]);
-        next->SetLeft(a.nextBox.x);
-        next->SetTop(a.nextBox.y);
-        next->Show();
+        ShowAt(next, a.nextBox);
         next->SetFocus();
     }
-    if (a.sign) {
-        form.X(a.sign)->SetLeft(a.signAt.x);
-        form.X(a.sign)->SetTop(a.signAt.y);
-        form.X(a.sign)->Show();
-    }
+    if (a.sign) ShowAt(form.X(a.sign), a.signAt);
     if (a.quotient) {
         cl::TLabel* label = form.*a.quotient;
-        label->SetLeft(a.quotientAt.x);
-        label->SetTop(a.quotientAt.y);
-        label->SetCaption(cl::IntToStr(quotient / v));
-        label->Show();
+        label->SetCaption(cl::IntToStr(quotientLeft));
+        ShowAt(label, a.quotientAt);
     }
-    accepted->Hide();
+    form.Edit(box)->Hide();
+}
 
+void OpenStepTwo(TForm1& form) {
+    ExerciseState = StateChoosingCommon;
+    const StepTwoOpening opening = StepTwoOpeningOf(Level);
+    form.Label11->SetCaption(opening.caption);
+    PlaySoundFile(opening.voice);
+    form.Label11->Show();
+}
+
+void Accept(TForm1& form, int box, const BoxRole& role, int32_t v, int32_t quotient) {
+    OpenWhatFollows(form, box, role, quotient / v);
     // The chip stands where the box was.
+    const cl::TEdit* accepted = form.Edit(box);
     ChipCount = static_cast<uint8_t>(role.place);
     Chips[static_cast<size_t>(role.place)] =
-        FactorChip{static_cast<uint8_t>((accepted->Left() + 15) / 15), static_cast<uint8_t>((accepted->Top() - 38) / 15),
-                   static_cast<uint8_t>(v), cl::clSilver, 0};
-
+        FactorChip{static_cast<uint8_t>((accepted->Left() + 15) / 15),
+                   static_cast<uint8_t>((accepted->Top() - 38) / 15), static_cast<uint8_t>(v), cl::clSilver, 0};
+    // The next number's typing starts from cleared slots.
     if (role.place == LastChipOf(Level, role.number)) std::fill(TypedValue.begin(), TypedValue.end(), 0);
-    if (role.place == TreeChipCount(Level)) {
-        ExerciseState = StateChoosingCommon;
-        const StepTwoOpening opening = StepTwoOpeningOf(Level);
-        form.Label11->SetCaption(opening.caption);
-        PlaySoundFile(opening.voice);
-        form.Label11->Show();
-    }
+    if (role.place == TreeChipCount(Level)) OpenStepTwo(form);
     form.PaintBox1->Repaint();
 }
 

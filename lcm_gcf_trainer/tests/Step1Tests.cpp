@@ -151,7 +151,8 @@ const String kFromTable = ". Please, choose the correct number from the multipli
 INSTANTIATE_TEST_SUITE_P(
     WrongNumbers, Correction,
     ::testing::Values(
-        CorrectionCase{"NothingTyped", kSixAndFour, {}, {}, "", 0, "NotPrime.wav", "Sorry, 0" + kNotPrime, true, 0, {2}, 2},
+        CorrectionCase{"NothingTyped", kSixAndFour, {}, {}, "", 0, "NotPrime.wav", "Sorry, 0" + kNotPrime, true, 0,
+                       {2}, 2},
         CorrectionCase{"One", kSixAndFour, {}, {}, "1", 0, "NotPrime.wav", "Sorry, 1" + kNotPrime, true, 0, {3}, 3},
         CorrectionCase{"TheNumberItself", kSixAndFour, {}, {}, "6", 0, "NotPrime.wav", "Sorry, 6" + kNotPrime, true,
                        0, {2}, 2},
