@@ -2,7 +2,9 @@
 // driver's geometry; the definitions box and the EXIT button.
 #include "DovraneFixture.h"
 #include "Hints.h"
+#include "Prime.h"
 #include "Rules.h"
+#include "Table.h"
 
 namespace dovrane::testing {
 namespace {
@@ -59,6 +61,15 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartUp,
                                            // A level written another way is that level.
                                            StartCase{{"LCM", "05", "SOUND"}, false, true, "Least Common Multiple", 3},
                                            StartCase{{"lcm", "7", "SOUND"}, false, true, " ", 3}));
+
+TEST_F(DovraneTest, TheMainBlockNamesTheProgramAndCreatesItsFormsInOrder) {
+    Start({"LCM", "0", "NOSOUND"});
+    EXPECT_EQ(cl::Application->Title, "GCF & LCM");
+    const std::vector<cl::TForm*> expected = {Form1, common::Form2, Form3, common::Form4, DefBox};
+    EXPECT_EQ(cl::Application->Forms(), expected);
+    EXPECT_EQ(common::Form2->Label(1)->Caption(), "X") << "the table in this trainer's look";
+    EXPECT_FALSE(Form1->SpeedButton1->Glyph().Empty()) << "the definitions glyph is built in";
+}
 
 TEST_F(DovraneTest, ALevelWrittenWithALeadingZeroIsLaidOutAsThatLevel) {
     Start({"LCM", "014", "NOSOUND"});
