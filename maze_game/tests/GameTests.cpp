@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <filesystem>
 
 #include "GameFixture.h"
 #include "MazeWalk.h"
@@ -40,17 +39,31 @@ TEST_F(StartUp, MissingPicturesAndPlayerNameAreSilent) {
     EXPECT_EQ(cl::Application->Title, "Tumbul on the maze");
 }
 
-TEST_F(StartUp, ReadsThePicturesAndThePlayersName) {
-    namespace fs = std::filesystem;
+// An 80 x 80 picture of one colour in the suite's "Wimbrel/Images".
+void WritePicture(const testkit::TempSuite& suite, const String& name, cl::TColor colour) {
     suite.MakeFolder("Wimbrel/Images");
-    for (const auto& entry : fs::directory_iterator(String(SUITE_DIR) + "/Wimbrel/Images"))
-        fs::copy_file(entry.path(), suite.Path("Wimbrel/Images/") + entry.path().filename().string());
+    cl::TBitmap picture;
+    picture.SetSize(80, 80);
+    picture.Canvas().Brush.Color = colour;
+    picture.Canvas().FillRect(cl::Rect(0, 0, 80, 80));
+    picture.SaveToFile(suite.Path("Wimbrel/Images/" + name));
+}
+
+cl::TColor ColourOf(size_t i) { return static_cast<cl::TColor>(0x0F0F0F * (i + 1)); }
+
+TEST_F(StartUp, ReadsEachPictureIntoItsPlaceAndThePlayersName) {
+    for (size_t i = 0; i < assets::wimbrel::CellPictures.size(); ++i)
+        WritePicture(suite, assets::wimbrel::CellPictures[i], ColourOf(i));
+    WritePicture(suite, assets::wimbrel::HappyFace, cl::clYellow);
     suite.WriteFile("Gamer.nam", "Ann Lee");
     StartGame();
     for (size_t i = 0; i < Form5->Pictures.size(); ++i)
-        EXPECT_EQ(Form5->Pictures[i].Width(), 80) << assets::wimbrel::CellPictures[i];
-    for (cl::TImage* image : {Form5->Image1, Form5->Image2, Form5->Image3, Form5->Image4})
-        EXPECT_FALSE(image->Picture().Empty());
+        EXPECT_EQ(Form5->Pictures[i].Canvas().Pixel(40, 40), ColourOf(i)) << assets::wimbrel::CellPictures[i];
+    const std::pair<cl::TImage*, cl::TColor> sidePictures[] = {
+        {Form5->Image1, cl::clYellow}, {Form5->Image2, ColourOf(6)}, {Form5->Image3, ColourOf(13)},
+        {Form5->Image4, ColourOf(4)}};  // the face, money, bear and door
+    for (const auto& [image, colour] : sidePictures)
+        EXPECT_EQ(image->Picture().Bitmap().Canvas().Pixel(40, 40), colour);
     EXPECT_EQ(Game.PlayerName, "Ann Lee");
 }
 
@@ -259,15 +272,15 @@ TEST_F(Moving, CtrlSwitchesToTheMapWithThePauseAndBack) {
 }
 
 TEST_F(Moving, TheViewShowsTheCellPicturesAndUnseenCellsBlack) {
-    suite.MakeFolder("Wimbrel/Images");
-    std::filesystem::copy_file(String(SUITE_DIR) + "/Wimbrel/Images/Me.bmp", suite.Path("Wimbrel/Images/Me.bmp"));
+    WritePicture(suite, assets::wimbrel::Me, cl::clAqua);
+    WritePicture(suite, assets::wimbrel::Road, cl::clSilver);
     Form5->LoadPictures();
     Game.MazeGrid[6][2] += HiddenMark;
     Form5->PaintBox1->Repaint();
     const QImage& view = Form5->PaintBox1->Surface();
-    const QImage me = Form5->Pictures[14].Image();
-    EXPECT_EQ(view.pixel(3 * 80 + 40, 3 * 80 + 40), me.pixel(40, 40));
-    EXPECT_EQ(view.pixel(5 * 80 + 40, 1 * 80 + 40), qRgb(0, 0, 0));
+    EXPECT_EQ(view.pixel(3 * 80 + 40, 3 * 80 + 40), qRgb(0, 255, 255));    // the hero at (4, 4)
+    EXPECT_EQ(view.pixel(4 * 80 + 40, 3 * 80 + 40), qRgb(192, 192, 192));  // the road beside him
+    EXPECT_EQ(view.pixel(5 * 80 + 40, 1 * 80 + 40), qRgb(0, 0, 0));        // unseen
 }
 
 }  // namespace
