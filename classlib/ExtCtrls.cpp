@@ -19,21 +19,6 @@ std::vector<std::function<void()>>& AfterDispatchActions();
 
 namespace {
 
-class SurfaceWidget : public qt::Bound<QWidget> {
-public:
-    SurfaceWidget(TControl* owner, std::function<void(QPainter&)> paint)
-        : Bound<QWidget>(owner), paint_(std::move(paint)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paint_(painter);
-    }
-
-private:
-    std::function<void(QPainter&)> paint_;
-};
-
 // Every paint box, so that drawing shows before a sleep, a minimise or a
 // process start, and after every handler.
 std::vector<TPaintBox*>& LivePaintBoxes() {
@@ -64,7 +49,7 @@ TPaintBox::TPaintBox(TWinControl* parent)
       canvas_(std::make_unique<TCanvas>(surface_.get())) {
     canvas_->Font.Assign(Font());
     SetBounds(0, 0, 105, 105);
-    AttachWidget(new SurfaceWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
     LivePaintBoxes().push_back(this);
 }
 
@@ -121,7 +106,7 @@ void TPaintBox::PaintOn(QPainter& painter) { painter.drawImage(0, 0, *surface_);
 
 TImage::TImage(TWinControl* parent) : TGraphicControl(parent) {
     SetBounds(0, 0, 105, 105);
-    AttachWidget(new SurfaceWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
     picture_.OnChange = [this] { Invalidate(); };
 }
 
@@ -146,13 +131,7 @@ void TImage::PaintOn(QPainter& painter) {
     const TBitmap& bitmap = picture_.Bitmap();
     if (bitmap.Empty()) return;
     QImage image = bitmap.Image();
-    if (transparent_ || bitmap.Transparent) {
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = image.pixel(0, 0);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == key) image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    }
+    if (transparent_ || bitmap.Transparent) image = qt::WithoutColour(image, image.pixel(0, 0));
     if (stretch_) {
         painter.drawImage(QRect(0, 0, Width(), Height()), image);
     } else if (center_) {

@@ -55,4 +55,15 @@ QString ToQtMultiline(const String& text) {
     return ToQt(unified);
 }
 
+QImage WithoutColour(const QImage& image, QRgb key) {
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    key |= 0xFF000000u;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+    }
+    return out;
+}
+
 }  // namespace cl::qt

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include "Graphics.h"
@@ -20,5 +21,8 @@ QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
 // Texts drawn in a font that maps a character (Webdings "r") to another.
 QString MapFontText(const TFont& font, const String& text);
+
+// A copy of the image in which the pixels of one colour are transparent.
+QImage WithoutColour(const QImage& image, QRgb key);
 
 }  // namespace cl::qt

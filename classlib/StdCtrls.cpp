@@ -68,21 +68,6 @@ QSize CaptionSize(const TFont& font, const String& caption, bool wordWrap, int w
     return {wordWrap ? width : bounds.width(), height};
 }
 
-class PaintedWidget : public qt::Bound<QWidget> {
-public:
-    PaintedWidget(TControl* owner, std::function<void(QPainter&)> paint)
-        : Bound<QWidget>(owner), paint_(std::move(paint)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        paint_(painter);
-    }
-
-private:
-    std::function<void(QPainter&)> paint_;
-};
-
 }  // namespace
 
 void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
@@ -96,92 +81,81 @@ void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const 
     painter.drawText(rect, flags, text);
 }
 
-// ---- TLabel -----------------------------------------------------------------
+// ---- labels and static texts ---------------------------------------------
 
-TLabel::TLabel(TWinControl* parent) : TGraphicControl(parent) {
-    SetBounds(0, 0, 65, 13);
-    AttachWidget(new PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
-    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth,
+                   int& outHeight) {
+    const QSize size = CaptionSize(font, caption, wordWrap, width);
+    outWidth = size.width();
+    outHeight = size.height();
+}
+
+void FillBackground(QPainter& painter, int width, int height, TColor color) {
+    painter.fillRect(QRect(0, 0, width, height), qt::ToQColor(color));
+}
+
+template <class Base>
+TCaptionControl<Base>::TCaptionControl(TWinControl* parent, int width, int height) : Base(parent) {
+    this->SetBounds(0, 0, width, height);
+    this->AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
     AdjustSize();
 }
 
-void TLabel::PaintOn(QPainter& painter) {
-    const QRect rect(0, 0, Width(), Height());
-    if (!transparent_) painter.fillRect(rect, qt::ToQColor(ShownColor()));
-    DrawCaption(painter, rect, Font(), caption_, alignment_, wordWrap_);
+template <class Base>
+void TCaptionControl<Base>::PaintOn(QPainter& painter) {
+    if (!transparent_) FillBackground(painter, this->Width(), this->Height(), this->ShownColor());
+    DrawCaption(painter, QRect(0, 0, this->Width(), this->Height()), this->Font(), caption_, alignment_, wordWrap_);
 }
 
-void TLabel::SetCaption(const String& caption) {
+template <class Base>
+void TCaptionControl<Base>::SetCaption(const String& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     AdjustSize();
-    Invalidate();
+    this->Invalidate();
 }
-void TLabel::SetAlignment(TAlignment alignment) {
+
+template <class Base>
+void TCaptionControl<Base>::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
-    Invalidate();
+    this->Invalidate();
 }
-void TLabel::SetAutoSize(bool autoSize) {
+
+template <class Base>
+void TCaptionControl<Base>::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     AdjustSize();
 }
-void TLabel::SetWordWrap(bool wordWrap) {
+
+template <class Base>
+void TCaptionControl<Base>::SetWordWrap(bool wordWrap) {
     wordWrap_ = wordWrap;
     AdjustSize();
-    Invalidate();
+    this->Invalidate();
 }
-void TLabel::SetTransparent(bool transparent) {
+
+template <class Base>
+void TCaptionControl<Base>::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    Invalidate();
+    this->Invalidate();
 }
-void TLabel::FontChanged() {
-    TControl::FontChanged();
+
+template <class Base>
+void TCaptionControl<Base>::FontChanged() {
+    Base::FontChanged();
     AdjustSize();
 }
 
-void TLabel::AdjustSize() {
-    if (!autoSize_ || Align() != alNone) return;
-    const QSize size = CaptionSize(Font(), caption_, wordWrap_, Width());
-    SetBounds(Left(), Top(), size.width(), size.height());
+template <class Base>
+void TCaptionControl<Base>::AdjustSize() {
+    if (!autoSize_ || this->Align() != alNone) return;
+    int width = 0, height = 0;
+    CaptionExtent(this->Font(), caption_, wordWrap_, this->Width(), width, height);
+    this->SetBounds(this->Left(), this->Top(), width, height);
 }
 
-// ---- TStaticText ------------------------------------------------------------
-
-TStaticText::TStaticText(TWinControl* parent) : TWinControl(parent) {
-    SetBounds(0, 0, 65, 17);
-    AttachWidget(new PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
-    TabStop = false;
-    AdjustSize();
-}
-
-void TStaticText::PaintOn(QPainter& painter) {
-    const QRect rect(0, 0, Width(), Height());
-    painter.fillRect(rect, qt::ToQColor(ShownColor()));
-    DrawCaption(painter, rect, Font(), caption_, alignment_, false);
-}
-
-void TStaticText::SetCaption(const String& caption) {
-    caption_ = caption;
-    AdjustSize();
-    Invalidate();
-}
-void TStaticText::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
-    Invalidate();
-}
-void TStaticText::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    AdjustSize();
-}
-void TStaticText::FontChanged() {
-    TWinControl::FontChanged();
-    AdjustSize();
-}
-void TStaticText::AdjustSize() {
-    if (!autoSize_) return;
-    const QSize size = CaptionSize(Font(), caption_, false, Width());
-    SetBounds(Left(), Top(), size.width(), size.height());
-}
+template class TCaptionControl<TGraphicControl>;
+template class TCaptionControl<TWinControl>;
 
 // ---- TEdit ------------------------------------------------------------------
 
@@ -381,13 +355,9 @@ void ApplyTextColour(QWidget* widget, const TFont& font) {
 
 QIcon IconOf(const TBitmap& glyph) {
     if (glyph.Empty()) return QIcon();
-    QImage image = glyph.Image().convertToFormat(QImage::Format_ARGB32);
     // Glyphs leave out the colour of their bottom-left pixel.
-    const QRgb key = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == key) image.setPixel(x, y, qRgba(0, 0, 0, 0));
-    return QIcon(QPixmap::fromImage(image));
+    const QImage& image = glyph.Image();
+    return QIcon(QPixmap::fromImage(qt::WithoutColour(image, image.pixel(0, image.height() - 1))));
 }
 
 }  // namespace
@@ -580,7 +550,7 @@ void TRadioGroup::ItemClicked(int index) {
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 185, 41);
-    AttachWidget(new PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
     TabStop = false;
 }
 
@@ -660,7 +630,7 @@ void TScrollBox::SetHorzScrollPosition(int position) {
 
 TToolBar::TToolBar(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 150, 29);
-    AttachWidget(new PaintedWidget(this, [this](QPainter& p) {
+    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) {
         p.fillRect(0, 0, Width(), Height(), qt::ToQColor(ShownColor()));
         p.setPen(QColor(160, 160, 160));
         p.drawLine(0, Height() - 1, Width(), Height() - 1);

@@ -36,9 +36,17 @@ private:
 void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
                  TAlignment alignment, bool wordWrap);
 
-class TLabel : public TGraphicControl {
+// The size a caption needs in a font: one line per line break, or wrapped
+// at the given width.
+void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth,
+                   int& outHeight);
+void FillBackground(QPainter& painter, int width, int height, TColor color);
+
+// A control that shows a caption: the label (drawn on its parent) and the
+// static text (a window of its own) share it.
+template <class Base>
+class TCaptionControl : public Base {
 public:
-    explicit TLabel(TWinControl* parent);
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
     TAlignment Alignment() const { return alignment_; }
@@ -53,6 +61,7 @@ public:
     void PaintOn(QPainter& painter);  // called by its widget
 
 protected:
+    TCaptionControl(TWinControl* parent, int width, int height);
     void FontChanged() override;
 
 private:
@@ -64,25 +73,17 @@ private:
     bool transparent_ = false;
 };
 
-class TStaticText : public TWinControl {
+extern template class TCaptionControl<TGraphicControl>;
+extern template class TCaptionControl<TWinControl>;
+
+class TLabel : public TCaptionControl<TGraphicControl> {
 public:
-    explicit TStaticText(TWinControl* parent);
-    const String& Caption() const { return caption_; }
-    void SetCaption(const String& caption);
-    TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize);
-    void PaintOn(QPainter& painter);
+    explicit TLabel(TWinControl* parent) : TCaptionControl(parent, 65, 13) {}
+};
 
-protected:
-    void FontChanged() override;
-
-private:
-    void AdjustSize();
-    String caption_;
-    TAlignment alignment_ = taLeftJustify;
-    bool autoSize_ = true;
+class TStaticText : public TCaptionControl<TWinControl> {
+public:
+    explicit TStaticText(TWinControl* parent) : TCaptionControl(parent, 65, 17) { TabStop = false; }
 };
 
 class TEdit : public TWinControl {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
+#include <functional>
 
 #include "Controls.h"
 
@@ -48,6 +50,22 @@ public:
 
 private:
     TControl* owner_;
+};
+
+// A widget whose look is painted by its control.
+class PaintedWidget : public Bound<QWidget> {
+public:
+    PaintedWidget(TControl* owner, std::function<void(QPainter&)> paint)
+        : Bound<QWidget>(owner), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_(painter);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
 };
 
 }  // namespace cl::qt
