@@ -10,13 +10,13 @@ export QT_QPA_PLATFORM=offscreen
 
 run_suite() {
   local dir="$1"; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > /dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 120
 }
 
 echo "== normal build"
-run_suite build-test
+run_suite build-test -DCMAKE_CXX_FLAGS_RELEASE=-O2
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-sanitize -DSUITE_SANITIZE=ON
+  run_suite build-sanitize -DSUITE_SANITIZE=ON -DSUITE_ASSETS=OFF -DCMAKE_CXX_FLAGS_RELEASE=-O1
