@@ -33,7 +33,7 @@ constexpr int KeySinkTop = 1600;
 
 // The direction pad: the buttons' glyphs, steps and places (left edge as
 // the distance from the form's right edge).
-struct DirectionButtonSpec {
+struct DirectionButtonEntry {
     cl::TSpeedButton* TForm5::*button;
     const char* glyph;
     int dx;
@@ -41,7 +41,7 @@ struct DirectionButtonSpec {
     int fromRight;
     int top;
 };
-constexpr DirectionButtonSpec kDirectionButtons[] = {
+constexpr DirectionButtonEntry kDirectionButtons[] = {
     {&TForm5::ULButton, builtin::ArrowUpLeft, -1, -1, 118, 292},
     {&TForm5::UpButton, builtin::ArrowUp, 0, -1, 86, 292},
     {&TForm5::URButton, builtin::ArrowUpRight, 1, -1, 54, 292},
@@ -152,13 +152,13 @@ void TForm5::CreateSidePanel() {
     StaticText2 = NewCounter(this, 174);
     StaticText3 = NewCounter(this, 236);
 
-    for (const DirectionButtonSpec& spec : kDirectionButtons) {
+    for (const DirectionButtonEntry& entry : kDirectionButtons) {
         auto* button = new cl::TSpeedButton(this);
-        button->SetBounds(0, spec.top, 25, 25);
-        LoadGlyph(button->Glyph(), spec.glyph);
+        button->SetBounds(0, entry.top, 25, 25);
+        LoadGlyph(button->Glyph(), entry.glyph);
         button->GlyphChanged();
         button->Hide();
-        this->*spec.button = button;
+        this->*entry.button = button;
     }
     Image1 = NewImage(this, 319, 35);
     Image1->SetTransparent(true);
@@ -215,8 +215,8 @@ void TForm5::WireEvents() {
     };
     PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
     PaintBox4->OnPaint = [this](cl::TObject* s) { PaintBox4Paint(s); };
-    for (const DirectionButtonSpec& spec : kDirectionButtons)
-        (this->*spec.button)->OnClick = [this, spec](cl::TObject*) { DirectionClick(spec.dx, spec.dy); };
+    for (const DirectionButtonEntry& entry : kDirectionButtons)
+        (this->*entry.button)->OnClick = [this, entry](cl::TObject*) { DirectionClick(entry.dx, entry.dy); };
     Edit1->OnKeyDown = [this](cl::TObject* s, uint16_t& key, cl::TShiftState sh) { Edit1KeyDown(s, key, sh); };
     Timer1.SetInterval(1000);
     Timer1.OnTimer = [this](cl::TObject* s) { Timer1Timer(s); };
@@ -280,7 +280,7 @@ void TForm5::PlaceSidePanel() {
         {Image1, 91},      {PaintBox4, 86},     {StaticText1, 70},  {StaticText2, 70}, {StaticText3, 70},
         {FinishButton, 54}};
     for (const auto& [control, fromRight] : places) control->SetLeft(Width() - fromRight);
-    for (const DirectionButtonSpec& spec : kDirectionButtons) (this->*spec.button)->SetLeft(Width() - spec.fromRight);
+    for (const DirectionButtonEntry& entry : kDirectionButtons) (this->*entry.button)->SetLeft(Width() - entry.fromRight);
 }
 
 void TForm5::LayOutMazeView() {
@@ -293,7 +293,7 @@ void TForm5::ShowPlayControls(bool shown) {
                                       Image3,    Image4,    StaticText1, StaticText2, StaticText3,
                                       TimeText,  TimeBox,   HealthText,  Label1};
     for (cl::TControl* control : controls) control->SetVisible(shown);
-    for (const DirectionButtonSpec& spec : kDirectionButtons) (this->*spec.button)->SetVisible(shown);
+    for (const DirectionButtonEntry& entry : kDirectionButtons) (this->*entry.button)->SetVisible(shown);
 }
 
 void TForm5::ShowScore() { ScoreBox->SetCaption(cl::IntToStr(Game.Score)); }
