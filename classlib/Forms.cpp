@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
@@ -512,7 +513,10 @@ struct ProgramHost::Impl {
 
 ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
     impl_->app = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The same look on every desktop; asked for only where it is not the
+    // default, since making a style by name scans the style plugins.
+    if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
     std::vector<String> args;
     for (int i = 1; i < argc; ++i) args.push_back(qt::FromQt(QString::fromLocal8Bit(argv[i])));
     SetCommandLine(qt::FromQt(QCoreApplication::applicationFilePath()), args);

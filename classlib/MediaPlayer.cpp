@@ -1,106 +1,91 @@
 #include "MediaPlayer.h"
 
-#include <QAudioOutput>
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <dlfcn.h>
+
+#include <filesystem>
 
 #include "Journal.h"
-#include "QtBridge.h"
+#include "MediaBackend.h"
 
 namespace cl {
 
 namespace {
 
-// The FFmpeg backend of this Qt version crashes on these machines; GStreamer
-// plays the wave files. A choice made by the user's environment is kept.
-void ChooseMediaBackend() {
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+String g_modulePath;
+
+// The sound module lies in the suite's "lib" folder: beside a program in the
+// suite folder, or beside the program's own folder for the games and trainers.
+std::vector<String> ModuleCandidates() {
+    if (!g_modulePath.empty()) return {g_modulePath};
+    const String own = OwnFolder();
+    return {own + "lib/" + media::ModuleFileName, ParentFolder(own) + "lib/" + media::ModuleFileName};
 }
 
-// Qt keeps the playing state for a file it could not load; only a loaded (or
-// loading) file is really playing.
-bool HoldsPlayableMedia(const QMediaPlayer& player) {
-    switch (player.mediaStatus()) {
-    case QMediaPlayer::NoMedia:
-    case QMediaPlayer::EndOfMedia:
-    case QMediaPlayer::InvalidMedia:
-        return false;
-    default:
-        return true;
-    }
+media::CreateBackend FindCreateFunction() {
+    static media::CreateBackend create = [] {
+        for (const String& path : ModuleCandidates()) {
+            void* module = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) continue;
+            if (auto* f = reinterpret_cast<media::CreateBackend>(dlsym(module, media::CreateBackendSymbol)))
+                return f;
+            dlclose(module);
+        }
+        return static_cast<media::CreateBackend>(nullptr);
+    }();
+    return create;
 }
 
-QUrl LocalFileUrl(const String& path) {
-    return QUrl::fromLocalFile(QFileInfo(qt::ToQt(NativePath(path))).absoluteFilePath());
+String AbsolutePath(const String& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(NativePath(path), ignored).string();
 }
 
 }  // namespace
 
-// In test mode only the journal sees the calls and no Qt player is made;
-// `simulatedPlaying` then stands for the player's state. A player also needs
-// the application's event loop: without an application object it stays silent.
-struct TMediaPlayer::Backend {
-    explicit Backend(bool simulated) {
-        if (simulated || QCoreApplication::instance() == nullptr) return;
-        ChooseMediaBackend();
-        output = std::make_unique<QAudioOutput>();
-        player = std::make_unique<QMediaPlayer>();
-        player->setAudioOutput(output.get());
-    }
+void SetMediaModule(const String& path) { g_modulePath = path; }
 
+bool MediaModuleAvailable() { return FindCreateFunction() != nullptr; }
+
+// In test mode only the journal sees the calls and no sound module is
+// loaded; `simulatedPlaying` then stands for the player's state.
+struct TMediaPlayer::Backend {
     bool simulatedPlaying = false;
-    std::unique_ptr<QAudioOutput> output;
-    std::unique_ptr<QMediaPlayer> player;
+    std::unique_ptr<media::Backend> sound;
 };
 
 TMediaPlayer::TMediaPlayer() = default;
-
-TMediaPlayer::~TMediaPlayer() {
-    // Qt objects cannot be destroyed once the application object is gone;
-    // at that point the process is ending anyway.
-    if (backend_ && QCoreApplication::instance() == nullptr) {
-        (void)backend_->player.release();
-        (void)backend_->output.release();
-    }
-}
+TMediaPlayer::~TMediaPlayer() = default;
 
 void TMediaPlayer::Open() {
     journal::Record({"Media", FileName, "Open", ""});
-    if (!backend_) backend_ = std::make_unique<Backend>(journal::TestMode());
+    if (!backend_) {
+        backend_ = std::make_unique<Backend>();
+        if (!journal::TestMode())
+            if (media::CreateBackend create = FindCreateFunction()) backend_->sound.reset(create());
+    }
     backend_->simulatedPlaying = false;
     openFile_ = FileName;
-    if (!backend_->player) return;
-    backend_->player->stop();
-    backend_->player->setSource(LocalFileUrl(openFile_));
+    if (backend_->sound) backend_->sound->Open(AbsolutePath(openFile_).c_str());
 }
 
 void TMediaPlayer::Play() {
     journal::Record({"Media", FileName, "Play", ""});
     if (!backend_) return;
     backend_->simulatedPlaying = journal::TestMode();
-    QMediaPlayer* player = backend_->player.get();
-    if (!player || player->source().isEmpty()) return;
-    if (player->mediaStatus() == QMediaPlayer::InvalidMedia) return;
-    if (player->mediaStatus() == QMediaPlayer::EndOfMedia) player->setPosition(0);
-    player->play();
+    if (backend_->sound) backend_->sound->Play();
 }
 
 void TMediaPlayer::Stop() {
     journal::Record({"Media", FileName, "Stop", ""});
     if (!backend_) return;
     backend_->simulatedPlaying = false;
-    if (backend_->player) backend_->player->stop();
+    if (backend_->sound) backend_->sound->Stop();
 }
 
 TMPModes TMediaPlayer::Mode() const {
     if (!backend_) return mpNotReady;
     if (backend_->simulatedPlaying) return mpPlaying;
-    const QMediaPlayer* player = backend_->player.get();
-    bool playing = player && player->playbackState() == QMediaPlayer::PlayingState &&
-                   HoldsPlayableMedia(*player);
-    return playing ? mpPlaying : mpStopped;
+    return backend_->sound && backend_->sound->Playing() ? mpPlaying : mpStopped;
 }
 
 }  // namespace cl

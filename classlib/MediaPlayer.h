@@ -28,4 +28,9 @@ private:
     String openFile_;
 };
 
+// Where the sound module is, for a program that does not lie in the suite
+// tree (the tests); false when it cannot be loaded.
+void SetMediaModule(const String& path);
+bool MediaModuleAvailable();
+
 }  // namespace cl

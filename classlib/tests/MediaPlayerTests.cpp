@@ -148,6 +148,8 @@ void WriteWave(const fs::path& path, int milliseconds) {
 class RealPlayer : public WithApplication {
 protected:
     void SetUp() override {
+        cl::SetMediaModule(CLASSLIB_MEDIA_MODULE);
+        ASSERT_TRUE(cl::MediaModuleAvailable()) << "the sound module does not load";
         folder_ = fs::temp_directory_path() / ("media_tests_" + std::to_string(getpid()));
         fs::create_directories(folder_);
     }

@@ -1,0 +1,23 @@
+// Private to the layer: what the media player asks of the module that plays
+// the sound. The module is loaded on the first Open, so that a program does
+// not load the sound libraries before its window is on screen.
+#pragma once
+
+namespace cl::media {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void Open(const char* absolutePath) = 0;  // ends what was playing
+    virtual void Play() = 0;                          // again from the start after the end
+    virtual void Stop() = 0;
+    virtual bool Playing() const = 0;
+};
+
+// The module's one exported function: a new backend, or null when no sound
+// can be played (no application object).
+using CreateBackend = Backend* (*)();
+constexpr const char* CreateBackendSymbol = "suite_create_media_backend";
+constexpr const char* ModuleFileName = "suite_media.so";
+
+}  // namespace cl::media
