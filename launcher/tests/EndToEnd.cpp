@@ -58,25 +58,38 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 
 class Display {
 public:
-    ~Display() {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.kill();
-            server_.waitForFinished(3000);
-        }
-    }
+    ~Display() { Stop(); }
 
     bool Start() {
         for (int number = 90; number < 120; ++number) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
+            if (DisplayInUse(number)) continue;
             name_ = QString(":%1").arg(number);
             server_.start("Xvfb", {name_, "-screen", "0", QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
                                    "-nolisten", "tcp"});
             if (!server_.waitForStarted(3000)) return false;
             if (WaitFor([&] { return Run("xdotool", {"getdisplaygeometry"}).has_value(); }, 5000)) return true;
+            Stop();
+        }
+        return false;
+    }
+
+    // Asked to end, the server removes its lock file; a killed one leaves it.
+    void Stop() {
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        if (!server_.waitForFinished(3000)) {
             server_.kill();
             server_.waitForFinished(3000);
         }
-        return false;
+    }
+
+    // A display is taken while its lock names a live process; the server
+    // itself clears a lock left by a dead one.
+    static bool DisplayInUse(int number) {
+        QFile lock(QString("/tmp/.X%1-lock").arg(number));
+        if (!lock.open(QIODevice::ReadOnly)) return false;
+        const qint64 pid = lock.readAll().trimmed().toLongLong();
+        return pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0;
     }
 
     const QString& Name() const { return name_; }
@@ -291,7 +304,10 @@ std::optional<QPoint> ChooseTarget(const View& view) {
             open.push_back(n);
         }
     }
-    for (Cell wanted : {Cell::Door, Cell::Animal, Cell::Exit})
+    // An item on the way blocks the hero's roads until it is picked up, so a
+    // reachable item comes before the exit (which would change the level):
+    // the next look finds the way open.
+    for (Cell wanted : {Cell::Door, Cell::Animal, Cell::Item, Cell::Exit})
         for (int c = 0; c < kViewCells; ++c)
             for (int r = 0; r < kViewCells; ++r) {
                 if (view[c][r] != wanted) continue;
@@ -413,7 +429,7 @@ private:
                 const View view = ReadView(display_.Screenshot(), pictures);
                 Check(Find(view, Cell::Hero).has_value(), "the hero is not found in the maze view");
                 target = ChooseTarget(view);
-                Check(target.has_value(), "no door, animal or exit next to the hero's roads");
+                Check(target.has_value(), "no door, animal, exit or item next to the hero's roads");
                 display_.ClickAt(kViewLeft + target->x() * kCell + kCell / 2, kViewTop + target->y() * kCell + kCell / 2);
                 lastClick = clock.elapsed();
             }
