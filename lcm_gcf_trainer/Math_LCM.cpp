@@ -399,19 +399,13 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
 
 // Sounds are found beside the executable, whatever the folders above it are
 // called.
+// The shared player's steps, with the sound switch read from argument 3 at
+// every call.
 void PlaySoundFile(const cl::String& name) {
-    if (cl::ParamStr(3) == common::SoundOff) return;
-    const cl::String path = common::OwnFolder() + "Sounds/" + name;
-    cl::TMediaPlayer& player = Form1->MediaPlayer1;
-    if (path == LastSoundFile) {
-        player.Play();
-        return;
-    }
-    if (!common::FileAvailable(path)) return;
-    player.FileName = path;
-    player.Open();
-    player.Play();
-    LastSoundFile = path;
+    static cl::String soundSwitch;
+    soundSwitch = cl::ParamStr(3);
+    common::SetTrainerLink({nullptr, &soundSwitch, &LastSoundFile, &Form1->MediaPlayer1});
+    common::PlaySoundFile(name);
 }
 
 void ShowMessage(const cl::String& text, const cl::String& caption, unsigned icon) {
