@@ -362,17 +362,9 @@ namespace {
 // The text-only box is made for two lines of its font; a longer
 // explanation makes it taller, so that none of it is cut off.
 void GrowToShowWholeMessage(common::TForm4& box, const cl::String& message) {
-    static cl::TLabel* measure = nullptr;
-    if (!measure) {
-        measure = new cl::TLabel(&box);
-        measure->SetVisible(false);
-        measure->SetWordWrap(true);
-    }
-    measure->Font().Assign(box.Label1->Font());
-    measure->SetWidth(box.Label1->Width());
-    measure->SetCaption("");
-    measure->SetCaption(message);
-    if (measure->Height() > box.ClientHeight()) box.SetClientHeight(measure->Height());
+    int width = 0, height = 0;
+    cl::CaptionExtent(box.Label1->Font(), message, true, box.Label1->Width(), width, height);
+    if (height > box.ClientHeight()) box.SetClientHeight(height);
 }
 
 }  // namespace
