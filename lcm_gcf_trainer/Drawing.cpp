@@ -14,7 +14,7 @@ struct Segment {
 struct Circle {
     int left, top, right, bottom;
 };
-// How much of a tree's list the entry box of each place draws while it is visible.
+// How much of a tree's list the entry box of each place draws while it is open.
 struct Growth {
     int lines, circles;
 };

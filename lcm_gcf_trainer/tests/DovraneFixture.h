@@ -23,8 +23,6 @@ std::vector<int> PrimeFactors(int n);
 
 class DovraneTest : public ::testing::Test {
 protected:
-    // Every test starts from a fresh exercise, also when the tests share one process.
-    DovraneTest() { State = TrainerState{}; }
     void TearDown() override;
 
     // Starts the program with these arguments (the executable lies in the
