@@ -99,6 +99,9 @@ public:
     // The whole text is selected when the edit is entered by the keyboard
     // or by the program, and when its form is shown with it active.
     bool AutoSelect = true;
+    // The caret's place: the number of characters before it.
+    int SelStart() const;
+    void SetSelStart(int position);  // also drops the selection
 
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;
