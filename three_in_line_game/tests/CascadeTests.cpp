@@ -135,7 +135,9 @@ TEST_F(GameTest, HiddenPiecesFallIntoTheShape) {
     EXPECT_EQ(s.Board[1][9], 105);                // a hidden piece, now in the shape
     // Pieces falling from outside the shape are not drawn.
     for (const auto& piece : host.pieces) {
-        if (piece.px == 0) EXPECT_GE(piece.py, 8 * s.CellSize);
+        if (piece.px == 0) {
+            EXPECT_GE(piece.py, 8 * s.CellSize);
+        }
     }
 }
 
