@@ -11,6 +11,7 @@
 #include "Rules.h"
 #include "SuiteProtocol.h"
 #include "SuiteServices.h"
+#include "TrainerRun.h"
 
 namespace trevast {
 
@@ -21,10 +22,6 @@ namespace {
 
 namespace pictures = assets::trevast;
 
-const cl::String TerminationText = "This program is a part of the ZENTIVO software. It can not run by itself.";
-const cl::String TerminationCaption = "Program termination";
-const cl::String ExitQuestion = "Are You sure You want to exit?";
-const cl::String ExitCaption = "Confirm exit";
 const cl::String ConfirmCaption = "Confirm";
 const cl::String WarningCaption = "Warning";
 const cl::String StatisticsCaption = "Level statistics";
@@ -214,7 +211,7 @@ void TForm5::WireEvents() {
 void TForm5::FormCreate(cl::TObject*) {
     cl::Randomize();
     if (cl::ParamCount() < 4) {
-        cl::Application->MessageBox(TerminationText, TerminationCaption, cl::MB_OK);
+        cl::Application->MessageBox(common::NotStandAloneText, common::TerminationCaption, cl::MB_OK);
         cl::Halt();
     }
     Game.FirstShow = true;
@@ -387,9 +384,7 @@ void TForm5::RestoreApplication() {
 }
 
 bool TForm5::RunTrainer(const cl::String& program, const cl::String& arguments) {
-    cl::EraseFile(common::AnswerFileOf(program));
-    const bool oldAnswerLeft = cl::FileExists(common::AnswerFileOf(program));
-    return common::RunAndWait(program, arguments, common::SW_SHOWNORMAL) && !oldAnswerLeft;
+    return common::RunTrainer(program, arguments);
 }
 
 void TForm5::ShowLevelLabels() {
@@ -442,7 +437,8 @@ void TForm5::RulesClick(cl::TObject*) {
 
 void TForm5::FinishButtonClick(cl::TObject*) {
     if (Game.GameOver) return;
-    if (cl::Application->MessageBox(ExitQuestion, ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDNO)
+    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) ==
+        cl::IDNO)
         return;
     EndGame(Game, *this);
 }

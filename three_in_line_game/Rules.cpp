@@ -30,27 +30,6 @@ const char* const RulesLines[23] = {
     "     The game has 20 levels.",
 };
 
-TDefBox::TDefBox() {
-    SetCaption("The Rules");
-    SetBorderStyle(cl::bsDialog);
-    Position = cl::poScreenCenter;
-    SetClientWidth(541);
-    SetClientHeight(478);
-
-    Memo1 = new cl::TMemo(this);
-    Memo1->SetBounds(0, 0, 541, 433);
-    Memo1->Font().SetName("Times New Roman");
-    Memo1->Font().SetHeight(15);
-    Memo1->Font().SetStyle(cl::fsBold | cl::fsItalic);
-    Memo1->TabStop = false;
-    for (const char* line : RulesLines) Memo1->Lines().Add(line);
-
-    OKBtn = new cl::TButton(this);
-    OKBtn->SetCaption("Close this window");
-    OKBtn->SetBounds(7, 444, 138, 25);
-    OKBtn->ModalResult = cl::mrOk;
-    OKBtn->SetDefault(true);
-    SetActiveControl(OKBtn);  // the memo takes no focus: Enter closes the box
-}
+TDefBox::TDefBox() : TRulesBox({541, 478, 433, cl::Rect(7, 444, 7 + 138, 444 + 25)}, RulesLines) {}
 
 }  // namespace trevast

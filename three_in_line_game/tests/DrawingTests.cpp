@@ -249,6 +249,7 @@ TEST_P(BrokenPictures, TheGameStartsAndDraws) {
     StartGame();
     EXPECT_EQ(Count("ErrorBox"), 0);
     EXPECT_EQ(Count("MessageBox"), 0);
+    LayPattern();
     Game.Board[2][2] %= 100;
     Form5->RedrawBoard(false);
     ClickCell(3, 3);
