@@ -106,7 +106,9 @@ TEST_F(Started, BuyingAndUsingABombThroughTheSidePanel) {
     EXPECT_EQ(Form5->StaticText2->Caption(), "0");
     EXPECT_EQ(Game.LevelStats[RegularBombsUsed], 1);
     EXPECT_FALSE(Game.CellSelected);
-    EXPECT_EQ(Form5->StaticText1->Caption(), "76");
+    // Five cells lost their background, and the cascade that follows may clear more.
+    EXPECT_EQ(Form5->StaticText1->Caption(), cl::IntToStr(BackgroundCellCount(Game)));
+    EXPECT_LE(BackgroundCellCount(Game), 76);
 }
 
 TEST_F(Started, TheRulesBox) {
