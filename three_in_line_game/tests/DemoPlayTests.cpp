@@ -7,29 +7,47 @@
 #include <utility>
 
 #include "Cascade.h"
+#include "Host.h"
+#include "MediaBackend.h"
 #include "LevelProgress.h"
 #include "TrevastFixture.h"
-
-namespace testkit {
-int AnswerBoxForHooks(const cl::testhooks::BoxCall& call);
-}
 
 using namespace trevastfixture;
 using namespace trevast;
 
 namespace {
 
+// The test kit's host, but every box of a long game is answered: Yes to the
+// questions, OK to the rest.
+class AnsweringHost final : public cl::Host {
+public:
+    explicit AnsweringHost(cl::Host& kit) : kit_(kit) {}
+    int ShowBox(const cl::BoxCall& call) override {
+        captions.push_back(call.caption);
+        return call.caption == "Confirm" ? cl::IDYES : cl::IDOK;
+    }
+    void RunModal(cl::TForm& form) override { kit_.RunModal(form); }
+    void RunMainLoop() override { kit_.RunMainLoop(); }
+    void SetMinimized(bool minimized) override { kit_.SetMinimized(minimized); }
+    void Sleep(int milliseconds) override { kit_.Sleep(milliseconds); }
+    bool StartProgram(const String& program, const std::vector<String>& args, const String& folder) override {
+        return kit_.StartProgram(program, args, folder);
+    }
+    void OpenWithDesktop(const String& link) override { kit_.OpenWithDesktop(link); }
+    std::unique_ptr<cl::Clock> MakeClock(std::function<void()> tick) override { return kit_.MakeClock(std::move(tick)); }
+    std::unique_ptr<cl::media::Backend> MakeSoundOutput() override { return kit_.MakeSoundOutput(); }
+
+    std::vector<String> captions;
+
+private:
+    cl::Host& kit_;
+};
+
 class DemoPlay : public TrevastTest {
 protected:
-    void SetUp() override {
-        // Every box of a long game is answered: Yes to the questions, OK to the rest.
-        cl::testhooks::SetBoxResponder([this](const cl::testhooks::BoxCall& call) {
-            captions.push_back(call.caption);
-            return call.caption == "Confirm" ? cl::IDYES : cl::IDOK;
-        });
-    }
+    void SetUp() override { cl::SetHost(&host); }
     void TearDown() override {
-        cl::testhooks::SetBoxResponder(testkit::AnswerBoxForHooks);
+        cl::SetHost(&kit);
         TrevastTest::TearDown();
     }
 
@@ -94,9 +112,12 @@ protected:
         return true;
     }
 
-    int Boxes(const String& caption) const { return static_cast<int>(std::count(captions.begin(), captions.end(), caption)); }
+    int Boxes(const String& caption) const {
+        return static_cast<int>(std::count(host.captions.begin(), host.captions.end(), caption));
+    }
 
-    std::vector<String> captions;
+    cl::Host& kit = cl::TheHost();
+    AnsweringHost host{kit};
 };
 
 TEST_F(DemoPlay, ThreeLevelsThroughTheControls) {
