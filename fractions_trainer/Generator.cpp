@@ -107,6 +107,8 @@ bool DivisibleByAPrimeOf(int32_t numerator, const FactorSlots& factors, const st
 
 }  // namespace
 
+const std::vector<int>& DrawOrderOf(int level) { return RecipeOf(level).draws; }
+
 const std::vector<int>& SlotsOfDenominator(int level, int fraction) {
     return RecipeOf(level).denominators.at(static_cast<size_t>(fraction));
 }

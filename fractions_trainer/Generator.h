@@ -38,6 +38,9 @@ struct DrawnExercise {
 // denominator and the value condition holds.
 DrawnExercise DrawExercise(int level, Band band);
 
+// The slots a level 1 .. 14 draws, in the order it draws them.
+const std::vector<int>& DrawOrderOf(int level);
+
 // The slots whose product is denominator i (0-based) at a level 1 .. 14.
 const std::vector<int>& SlotsOfDenominator(int level, int fraction);
 
