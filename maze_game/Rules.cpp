@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include <iterator>
+
 namespace wimbrel {
 
 TDefBox* DefBox = nullptr;
@@ -50,7 +52,7 @@ TDefBox::TDefBox() {
     Memo1->Font().SetHeight(15);
     Memo1->Font().SetStyle(cl::fsBold | cl::fsItalic);
     Memo1->TabStop = false;
-    for (const char* line : RulesLines) Memo1->Lines().Add(line);
+    Memo1->Lines().AddStrings({std::begin(RulesLines), std::end(RulesLines)});
 
     OKBtn = new cl::TButton(this);
     OKBtn->SetCaption("Close this window");

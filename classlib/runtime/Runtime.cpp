@@ -224,6 +224,16 @@ uint8_t File::ReadByte() {
     return static_cast<uint8_t>(c);
 }
 
+String File::ReadRest() {
+    Check(true, "Read");
+    String content;
+    char block[16384];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file_)) > 0) content.append(block, got);
+    Check(!std::ferror(file_), "Read");
+    return content;
+}
+
 void File::WriteByte(uint8_t byte) {
     Check(true, "Write");
     Check(std::fputc(byte, file_) != EOF, "Write");
@@ -262,9 +272,8 @@ bool EraseFile(const String& path) { return unlink(NativePath(path).c_str()) == 
 bool ReadWholeFile(const String& path, String& content) {
     File f;
     if (!f.OpenRead(path)) return false;
-    content.clear();
     try {
-        while (!f.Eof()) content.push_back(static_cast<char>(f.ReadByte()));
+        content = f.ReadRest();
     } catch (const EInOutError&) {
         return false;
     }
