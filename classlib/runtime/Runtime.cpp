@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <random>
 #include <thread>
@@ -107,6 +111,13 @@ uint64_t g_randomCalls = 0;
 }  // namespace
 
 void Randomize() {
+    if (const char* text = std::getenv(RandomSeedVariable)) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text, &end, 10);
+        if (*text >= '0' && *text <= '9' && *end == '\0' && errno == 0 && seed <= UINT32_MAX)
+            return RandSeed(static_cast<uint32_t>(seed));
+    }
     auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     Generator().seed(static_cast<uint32_t>(now ^ (now >> 32)));
 }
