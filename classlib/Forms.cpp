@@ -120,7 +120,7 @@ TForm::TForm() : TWinControl(nullptr) {
     Font().SetSize(8);
     parentFont_ = false;
     SetVisibleFlag(false);  // forms are made hidden
-    AttachWidget(new FormWidget(this));
+    qt::MakeWidget<FormWidget>(this, this);
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();
     SetColor(clBtnFace);
@@ -130,7 +130,7 @@ TForm::~TForm() { Application->FormDestroyed(this); }
 
 void TForm::SetCaption(const String& caption) {
     caption_ = caption;
-    Widget()->setWindowTitle(qt::ToQtMultiline(caption));
+    qt::WidgetOf(this)->setWindowTitle(qt::ToQtMultiline(caption));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -152,11 +152,11 @@ void TForm::SetWindowState(TWindowState state) {
         const QRect r = ScreenRect();
         SetBounds(r.x(), r.y(), r.width(), r.height());
     }
-    if (state == wsMinimized && Visible()) Widget()->showMinimized();
+    if (state == wsMinimized && Visible()) qt::WidgetOf(this)->showMinimized();
 }
 
 void TForm::ApplyWindowFlags() {
-    QWidget* w = Widget();
+    QWidget* w = qt::WidgetOf(this);
     if (!w) return;
     const bool wasShown = w->isVisible();
     Qt::WindowFlags flags = Qt::Window;
@@ -186,7 +186,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::ApplyGeometry() {
-    QWidget* w = Widget();
+    QWidget* w = qt::WidgetOf(this);
     if (!w) return;
     const bool fixed = borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin;
     if (fixed) {
@@ -200,10 +200,10 @@ void TForm::ApplyGeometry() {
 }
 
 void TForm::ColorChanged() {
-    if (!Widget()) return;
-    QPalette palette = Widget()->palette();
+    if (!qt::WidgetOf(this)) return;
+    QPalette palette = qt::WidgetOf(this)->palette();
     palette.setColor(QPalette::Window, qt::ToQColor(ShownColor()));
-    Widget()->setPalette(palette);
+    qt::WidgetOf(this)->setPalette(palette);
     TWinControl::ColorChanged();
 }
 
@@ -222,16 +222,16 @@ void TForm::PlaceForShowing() {
 }
 
 void TForm::SetVisible(bool visible) {
-    if (visible == Visible() && (!visible || Widget()->isVisible())) return;
+    if (visible == Visible() && (!visible || qt::WidgetOf(this)->isVisible())) return;
     if (visible) {
         SetVisibleFlag(true);
         PlaceForShowing();
-        Widget()->show();
-        if (activeControl_ && activeControl_->Widget()) activeControl_->Widget()->setFocus();
+        qt::WidgetOf(this)->show();
+        if (activeControl_ && qt::WidgetOf(activeControl_)) qt::WidgetOf(activeControl_)->setFocus();
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
-        Widget()->hide();
+        qt::WidgetOf(this)->hide();
         if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
         Fire(OnHide, this);
     }
@@ -264,8 +264,8 @@ TModalResult TForm::ShowModal() {
     modal_ = true;
     modalResult_ = mrNone;
     // A window that is already open (a modeless box) is made modal anew.
-    if (Widget()->isVisible()) Widget()->hide();
-    Widget()->setWindowModality(Qt::ApplicationModal);
+    if (qt::WidgetOf(this)->isVisible()) qt::WidgetOf(this)->hide();
+    qt::WidgetOf(this)->setWindowModality(Qt::ApplicationModal);
     SetVisibleFlag(false);
     Show();
     for (;;) {
@@ -290,7 +290,7 @@ void TForm::EndModalShowing() {
     modal_ = false;
     Hide();
     // Only after hiding: Qt releases a modal window's hold when it hides.
-    Widget()->setWindowModality(Qt::NonModal);
+    qt::WidgetOf(this)->setWindowModality(Qt::NonModal);
     modalResult_ = result;
 }
 
@@ -316,24 +316,24 @@ void TForm::EnterPressed() {
 }
 
 void TForm::FocusActiveControl() {
-    if (activeControl_ && activeControl_->Widget() && activeControl_->CanFocus())
-        activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+    if (activeControl_ && qt::WidgetOf(activeControl_) && activeControl_->CanFocus())
+        qt::WidgetOf(activeControl_)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::Minimize() {
-    if (Visible()) Widget()->showMinimized();
+    if (Visible()) qt::WidgetOf(this)->showMinimized();
 }
 
 void TForm::Restore() {
     if (!Visible()) return;
     if (windowState_ == wsMaximized) {
         PlaceForShowing();
-        Widget()->showNormal();
-        Widget()->setGeometry(ScreenRect());
+        qt::WidgetOf(this)->showNormal();
+        qt::WidgetOf(this)->setGeometry(ScreenRect());
     } else {
-        Widget()->showNormal();
+        qt::WidgetOf(this)->showNormal();
     }
-    if (activeControl_ && activeControl_->Widget()) activeControl_->Widget()->setFocus();
+    if (activeControl_ && qt::WidgetOf(activeControl_)) qt::WidgetOf(activeControl_)->setFocus();
 }
 
 // ---- the application object -------------------------------------------------
@@ -344,7 +344,7 @@ TApplication::TApplication() {
     // what the handlers have drawn and moved so far.
     journal::SetFlushDrawing([this] {
         for (TForm* form : forms_)
-            if (form->Visible() && form->Widget()->isVisible()) form->Widget()->repaint();
+            if (form->Visible() && qt::WidgetOf(form)->isVisible()) qt::WidgetOf(form)->repaint();
     });
 }
 

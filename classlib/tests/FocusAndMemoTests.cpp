@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ExtCtrls.h"
+#include "Native.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
@@ -22,18 +23,18 @@ TEST(Focus, AClickOnAControlThatTakesNoFocusLeavesItWithTheActiveControl) {
     auto* box = new TPaintBox(form);
     box->SetBounds(0, 0, 100, 100);
     form->Show();
-    QApplication::setActiveWindow(form->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    QApplication::setActiveWindow(qt::WidgetOf(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(form)));
     edit->SetFocus();
-    ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
+    ASSERT_EQ(QApplication::focusWidget(), qt::WidgetOf(edit));
 
     testkit::Click(box, 50, 50);
-    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(edit));
 
     // Without an active control that can take it, the form keeps the focus.
     edit->Hide();
-    form->Widget()->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+    qt::WidgetOf(form)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(form));
     delete form;
 }
 
