@@ -193,6 +193,8 @@ public:
     bool Focused() const;
     bool CanFocus() const;
 
+    // Called when its form is shown with this control active.
+    virtual void FormShown() {}
     void RealignChildren();
     void Restack();
     virtual void ChildGeometryChanged() {}
