@@ -415,6 +415,12 @@ void TForm::EnterPressed() {
         defaultClick_();
 }
 
+void TForm::SetFocus() {
+    if (!Visible() || !qt::WidgetOf(this)) return;
+    qt::WidgetOf(this)->activateWindow();
+    FocusActiveControl();
+}
+
 void TForm::FocusActiveControl() {
     if (activeControl_ && qt::WidgetOf(activeControl_) && activeControl_->CanFocus())
         qt::WidgetOf(activeControl_)->setFocus(Qt::OtherFocusReason);

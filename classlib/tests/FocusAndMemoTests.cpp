@@ -1,5 +1,6 @@
 // The active control keeps the keyboard focus when the form's own window is
-// clicked; a memo can be made and coloured.
+// clicked; a form given the focus becomes the active window; a memo can be
+// made and coloured.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,6 +37,35 @@ TEST(Focus, AClickOnAControlThatTakesNoFocusLeavesItWithTheActiveControl) {
     qt::WidgetOf(form)->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(form));
     delete form;
+}
+
+TEST(Focus, AFormThatTakesTheFocusBecomesTheActiveWindowAndKeepsItsActiveControl) {
+    auto* main = new TForm();
+    auto* edit = new TEdit(main);
+    auto* tool = new TForm();
+    tool->SetBorderStyle(bsToolWindow);
+    auto* button = new TButton(tool);
+    main->Show();
+    edit->SetFocus();
+    tool->Show();
+    button->SetFocus();
+
+    main->SetFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(main)));
+    EXPECT_EQ(QApplication::activeWindow(), qt::WidgetOf(main));
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(edit));
+    EXPECT_EQ(main->ActiveControl(), edit) << "the form does not become its own active control";
+
+    tool->SetFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(tool)));
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(button));
+
+    // A hidden form takes nothing.
+    tool->Hide();
+    tool->SetFocus();
+    EXPECT_FALSE(tool->Visible());
+    delete tool;
+    delete main;
 }
 
 TEST(Memo, IsMadeAndColouredWithItsLines) {
