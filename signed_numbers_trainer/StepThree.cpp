@@ -10,6 +10,9 @@
 
 namespace sarnoth {
 
+// The typed-number warning speaks one of the trainer's voice files too.
+static_assert(Voice(common::OnlyDigitsVoice));
+
 namespace {
 
 void TypedChanged(cl::TEdit* edit) {

@@ -99,6 +99,7 @@ void TForm1::CreateStepLabels() {
     Enter = MakeLabel("Enter", 51, 96);
     UseInstructionFont(Enter);
     Enter->Font().SetColor(cl::clRed);
+    Enter->SetTransparent(false);
 }
 
 void TForm1::CreateExpressionLabels() {

@@ -3,16 +3,11 @@
 // build makes, so a misspelt name does not build.
 #pragma once
 
-#include <string_view>
-
+#include "AssetCheck.h"
 #include "AssetNames.h"
 
 namespace sarnoth {
 
-consteval const char* Voice(const char* name) {
-    for (const char* listed : assets::sarnoth::Voices)
-        if (std::string_view(listed) == name) return name;
-    throw "not one of the trainer's voice files";
-}
+consteval const char* Voice(const char* name) { return common::Listed(assets::sarnoth::Voices, name); }
 
 }  // namespace sarnoth
