@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "Journal.h"
+#include "LayerDetail.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
 namespace cl {
-
-namespace detail {
-std::vector<std::function<void()>>& AfterDispatchActions();
-}
 
 namespace {
 

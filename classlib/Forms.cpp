@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "Journal.h"
+#include "LayerDetail.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
@@ -32,15 +33,12 @@ void SetModalResponder(std::function<bool(TForm&)> responder) { g_modalResponder
 
 namespace detail {
 
-void ShowDefaultErrorBox(const String& message);
 void HaltApplication() {
     if (!Application->Terminated()) journal::Record({"Halt", "", "", ""});
     Application->Halt();
 }
 bool ApplicationTerminated() { return Application->Terminated(); }
 
-// Work that waits until a handler has finished (the paint boxes show what
-// was drawn on their canvases outside their paint handler).
 std::vector<std::function<void()>>& AfterDispatchActions() {
     static std::vector<std::function<void()>> actions;
     return actions;
@@ -48,6 +46,8 @@ std::vector<std::function<void()>>& AfterDispatchActions() {
 void AfterOutermostDispatch() {
     for (auto& action : AfterDispatchActions()) action();
 }
+
+void ResetApplication() { Application->Reset(); }
 
 }  // namespace detail
 
@@ -355,9 +355,24 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() = default;
 
-void TApplication::Adopt(TForm* form) {
-    forms_.push_back(form);
-    Fire(form->OnCreate, form);
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    TForm* created = form.get();
+    forms_.push_back(created);
+    owned_.push_back(std::move(form));
+    Fire(created->OnCreate, created);
+}
+
+void TApplication::DestroyForms() {
+    std::vector<std::unique_ptr<TForm>> owned = std::move(owned_);
+    owned_.clear();
+    while (!owned.empty()) owned.pop_back();
+}
+
+void TApplication::Reset() {
+    DestroyForms();
+    terminated_ = false;
+    running_ = false;
+    loops_.clear();
 }
 
 void TApplication::FormDestroyed(TForm* form) {
@@ -376,8 +391,11 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
     terminated_ = true;
+    // The modal loops one by one; leaving the main loop through Qt also ends
+    // the boxes' own loops. Qt's exit is asked for only while the main loop
+    // runs, since it makes every later loop return at once.
     for (QEventLoop* loop : loops_) loop->exit(0);
-    if (QCoreApplication::instance()) QCoreApplication::exit(0);
+    if (running_) QCoreApplication::exit(0);
 }
 
 void TApplication::Halt() { Terminate(); }

@@ -9,6 +9,10 @@
 
 namespace cl {
 
+namespace detail {
+void ResetApplication();
+}
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
@@ -115,8 +119,9 @@ public:
     template <class T>
     void CreateForm(T*& global) {
         if (Terminated()) return;
-        global = new T();
-        Adopt(global);
+        auto form = std::make_unique<T>();
+        global = form.get();
+        Adopt(std::move(form));
     }
     void Run();  // shows the main form and runs the message loop
     void Terminate();
@@ -136,11 +141,17 @@ public:
     void PushLoop(QEventLoop* loop);
     void PopLoop();
     void FormDestroyed(TForm* form);
+    // The forms made by CreateForm, the last made first; before the toolkit
+    // goes at the program's end.
+    void DestroyForms();
     ~TApplication() override;
 
 private:
-    void Adopt(TForm* form);
-    std::vector<TForm*> forms_;
+    friend void detail::ResetApplication();
+    void Adopt(std::unique_ptr<TForm> form);
+    void Reset();
+    std::vector<TForm*> forms_;  // in the order made
+    std::vector<std::unique_ptr<TForm>> owned_;
     std::vector<QEventLoop*> loops_;
     bool terminated_ = false;
     bool running_ = false;

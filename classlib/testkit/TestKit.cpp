@@ -1,5 +1,6 @@
 #include "TestKit.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,7 +11,10 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <typeinfo>
 
+#include "LayerDetail.h"
 #include "QtBridge.h"
 
 namespace testkit {
@@ -69,6 +73,8 @@ void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
 
 bool ProgramEnded() { return cl::Application->Terminated(); }
 
+void ResetProgram() { cl::detail::ResetApplication(); }
+
 // ---- responders -----------------------------------------------------------
 
 namespace {
@@ -82,10 +88,24 @@ std::deque<std::function<void(cl::TForm&)>>& ModalActions() {
     return actions;
 }
 
+// An unanswered opening fails the test and ends the program, so that code
+// which opens the form or box again in a loop cannot keep the test running.
+void EndProgramUnanswered() { cl::Application->Terminate(); }
+
+// The form's class ("TForm2") and caption, so that the failure says which.
+String FormName(const cl::TForm& form) {
+    const char* mangled = typeid(form).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const String type = status == 0 && plain ? plain.get() : mangled;
+    return type + " \"" + form.Caption() + "\"";
+}
+
 int AnswerBox(const cl::testhooks::BoxCall& call) {
     if (BoxAnswers().empty()) {
         ADD_FAILURE() << "unanswered " << call.kind << " \"" << call.caption << "\": " << call.text;
-        return cl::IDOK;
+        EndProgramUnanswered();
+        throw cl::EProgramHalt{};
     }
     const int answer = BoxAnswers().front();
     BoxAnswers().pop_front();
@@ -94,7 +114,8 @@ int AnswerBox(const cl::testhooks::BoxCall& call) {
 
 bool ActOnModal(cl::TForm& form) {
     if (ModalActions().empty()) {
-        ADD_FAILURE() << "unanswered modal form \"" << form.Caption() << "\"";
+        ADD_FAILURE() << "unanswered modal form " << FormName(form);
+        EndProgramUnanswered();
         return false;
     }
     auto action = std::move(ModalActions().front());

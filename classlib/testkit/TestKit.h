@@ -46,6 +46,9 @@ void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
                   const std::vector<String>& args);
 // Whether the program has ended (halted, or its main form closed).
 bool ProgramEnded();
+// Destroys the forms the program made and clears its end, so that the next
+// test can start a program afresh in the same test process.
+void ResetProgram();
 
 // ---- responders -----------------------------------------------------------
 

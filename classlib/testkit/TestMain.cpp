@@ -21,5 +21,7 @@ int main(int argc, char** argv) {
     cl::testhooks::SetBoxResponder(testkit::AnswerBoxForHooks);
     cl::testhooks::SetModalResponder(testkit::ActOnModalForHooks);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    cl::Application->DestroyForms();  // while the Qt application still exists
+    return result;
 }
