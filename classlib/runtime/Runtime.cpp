@@ -6,8 +6,8 @@
 #include <chrono>
 #include <deque>
 #include <random>
-#include <thread>
 
+#include "Host.h"
 #include "Journal.h"
 
 namespace cl {
@@ -275,11 +275,8 @@ bool ReadWholeFile(const String& path, String& content) {
 
 void Sleep(int milliseconds) {
     journal::FlushDrawing();
-    if (journal::TestMode()) {
-        journal::Record({"Sleep", "", IntToStr(milliseconds), ""});
-        return;
-    }
-    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    journal::Record({"Sleep", "", IntToStr(milliseconds), ""});
+    TheHost().Sleep(milliseconds);
 }
 
 uint64_t TickCount() {

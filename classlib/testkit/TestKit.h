@@ -50,6 +50,17 @@ bool ProgramEnded();
 // test can start a program afresh in the same test process.
 void ResetProgram();
 
+// For its lifetime the layer runs on the real host, as in a real run: Qt's
+// loops and boxes answered by nobody but the user, real sleeps, ticking
+// timers, real program starts and sound. The journal still records.
+class RealRun {
+public:
+    RealRun();
+    ~RealRun();
+    RealRun(const RealRun&) = delete;
+    RealRun& operator=(const RealRun&) = delete;
+};
+
 // ---- responders -----------------------------------------------------------
 
 // The next message box (or error box, or message dialog) is answered so.

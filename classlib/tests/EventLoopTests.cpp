@@ -14,7 +14,6 @@
 
 #include "ExtCtrls.h"
 #include "Forms.h"
-#include "JournalTesting.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
 
@@ -66,7 +65,7 @@ protected:
 
 private:
     static constexpr int kPatienceMs = 5000;
-    TestModeScope realRun_{false};
+    testkit::RealRun realRun_;
     QTimer watchdog_;
     QTimer boxCloser_;
 };
