@@ -37,16 +37,22 @@ bool ReadTrainerAnswer(const cl::String& trainerProgramPath) {
     return solved;
 }
 
-// The digits are folded as the answer's writer wrote them; a damaged file
-// only wraps the number around instead of overflowing it.
+// The digits are folded as the answer's writer wrote them. A damaged file
+// (a byte that is no digit, more digits than any answer has) gives no
+// number rather than a wrong one.
 LcmAnswer ReadLcmAnswer(const cl::String& lcmTrainerProgramPath) {
+    constexpr int MostDigits = 9;  // every nine-digit number fits 32 bits
     LcmAnswer answer;
     cl::File file;
     if (!file.OpenRead(AnswerFileOf(lcmTrainerProgramPath)) || file.Eof()) return answer;
     answer.Flag = file.ReadByte();
-    uint32_t number = 0;
-    while (!file.Eof()) number = number * 10u + static_cast<uint32_t>(file.ReadByte()) - 48u;
-    answer.Number = static_cast<int32_t>(number);
+    int32_t number = 0;
+    for (int digits = 0; !file.Eof(); ++digits) {
+        const uint8_t c = file.ReadByte();
+        if (c < '0' || c > '9' || digits == MostDigits) return answer;
+        number = number * 10 + (c - '0');
+    }
+    answer.Number = number;
     return answer;
 }
 
