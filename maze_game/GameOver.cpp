@@ -41,7 +41,7 @@ void ShowGameOverControls(TForm5& form) {
 void ShowTable(TForm5& form, const scores::GameOverTable& table) {
     form.Memo1->SetBounds(10, 70, 360, table.playerListed ? ListedMemoHeight : MemoHeight);
     form.Memo1->Lines().Clear();
-    for (const cl::String& line : table.memoLines) form.Memo1->Lines().Add(line);
+    form.Memo1->Lines().AddStrings(table.memoLines);
     form.Memo1->Show();
 }
 
