@@ -49,9 +49,30 @@ LoopScope::~LoopScope() {
     if (form_) form_->leaveModalLoop_ = nullptr;
 }
 
+namespace {
+// The form whose window has the keys, or else the program's first shown form.
+TForm* FormWithTheKeys() {
+    if (auto* window = dynamic_cast<qt::Bound<QWidget>*>(QApplication::activeWindow()))
+        if (auto* form = dynamic_cast<TForm*>(window->Owner())) return form;
+    for (TForm* form : Application->Forms())
+        if (form->Visible()) return form;
+    return nullptr;
+}
+}  // namespace
+
+GiveBackActivation::GiveBackActivation() : form_(FormWithTheKeys()), window_(form_ ? form_->Widget() : nullptr) {}
+
+GiveBackActivation::~GiveBackActivation() {
+    if (!window_ || !form_->Visible() || Application->Terminated()) return;
+    window_->raise();
+    window_->activateWindow();
+    form_->FocusActiveControl();
+}
+
 int AskBox(const BoxCall& call) {
     journal::Record({call.kind, call.caption, call.text, IntToStr(call.flags)});
     journal::FlushDrawing();
+    GiveBackActivation giveBack;
     return TheHost().ShowBox(call);
 }
 
@@ -361,6 +382,7 @@ void TForm::Close() {
 
 TModalResult TForm::ShowModal() {
     journal::Record({"ShowModal", caption_, "", ""});
+    detail::GiveBackActivation giveBack;
     modal_ = true;
     modalResult_ = mrNone;
     // A window that is already open (a modeless box) is made modal anew.

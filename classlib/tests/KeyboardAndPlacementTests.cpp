@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "Forms.h"
+#include "Process.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
 
@@ -199,6 +200,63 @@ TEST(KeyboardNavigationOrder, FollowsTabOrderAndAControlWithoutATabStopCanStillB
     testkit::PressKey(memo, VK_TAB);  // Tab leaves a memo
     EXPECT_EQ(FocusedWidget(), b->Widget());
     delete form;
+}
+
+// ---- the keys after a box, a modal form or a started program ---------------------
+
+// Another window takes the keys meanwhile (the trainer's, or none at all
+// when a window manager gives them to nobody); afterwards the program's
+// window is active again and its active control has the keys.
+class KeysComeBack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = new TForm();
+        edit = new TEdit(main);
+        main->SetActiveControl(edit);
+        ShowActive(main);
+        elsewhere = new QWidget();
+        elsewhere->show();
+    }
+    void TearDown() override {
+        cl::SetProcessStandIn(nullptr);
+        delete elsewhere;
+        delete main;
+    }
+    void TakeTheKeysElsewhere() {
+        elsewhere->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere));
+        ASSERT_NE(QApplication::activeWindow(), main->Widget());
+    }
+    void ExpectTheKeysBack() {
+        QTest::qWaitForWindowActive(main->Widget(), 1000);
+        EXPECT_EQ(QApplication::activeWindow(), main->Widget());
+        EXPECT_EQ(FocusedWidget(), edit->Widget());
+    }
+    TForm* main = nullptr;
+    TEdit* edit = nullptr;
+    QWidget* elsewhere = nullptr;
+};
+
+TEST_F(KeysComeBack, AfterAStartedProgramEnds) {
+    cl::SetProcessStandIn([this](const String&, const std::vector<String>&, const String&) {
+        TakeTheKeysElsewhere();
+        return true;
+    });
+    ASSERT_TRUE(cl::StartProgramAndWait("/suite/Dovrane/Dovrane.exe", {"LCM"}));
+    ExpectTheKeysBack();
+}
+
+TEST_F(KeysComeBack, AfterAModalFormCloses) {
+    auto* box = new TForm();
+    auto* ok = new TButton(box);
+    ok->ModalResult = mrOk;
+    testkit::OnNextModal([this, ok](TForm&) {
+        TakeTheKeysElsewhere();
+        testkit::Click(ok);
+    });
+    EXPECT_EQ(box->ShowModal(), mrOk);
+    ExpectTheKeysBack();
+    delete box;
 }
 
 // ---- placement on the screen --------------------------------------------------

@@ -19,7 +19,7 @@ class StartUp : public GameTest {};
 
 TEST_F(StartUp, FewerThanFourArgumentsEndTheProgramBeforeAnyWindowShows) {
     testkit::AnswerNextBox(cl::IDOK);
-    testkit::StartProgram(MainBlock, suite.Path("Wimbrel/Wimbrel.exe"), {"Dovrane\\Dovrane.exe", "LCM", "SOUND"});
+    gamefixture::StartWimbrel(suite.Path("Wimbrel/Wimbrel.exe"), {"Dovrane\\Dovrane.exe", "LCM", "SOUND"});
     const auto boxes = testkit::JournalOf("MessageBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Program termination");
