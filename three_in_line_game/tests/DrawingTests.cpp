@@ -3,6 +3,8 @@
 // with broken ones.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +127,7 @@ struct TileCase {
     int cellSize;
     int scaledSide;
 };
+void PrintTo(const TileCase& c, std::ostream* os) { *os << "tile " << c.tileSide << " at cell " << c.cellSize; }
 
 class TileScale : public ::testing::TestWithParam<TileCase> {};
 
@@ -240,6 +243,7 @@ struct BrokenCase {
     const char* name;
     std::function<void(const testkit::TempSuite&)> breakIt;
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenPictures : public ProgramDrawing, public ::testing::WithParamInterface<BrokenCase> {};
 
