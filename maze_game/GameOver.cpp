@@ -1,5 +1,7 @@
 #include "GameOver.h"
 
+#include <algorithm>
+
 #include "Maze.h"
 #include "MazeScores.h"
 #include "SuiteProtocol.h"
@@ -15,8 +17,6 @@ constexpr int WindowWidth = 390;
 constexpr int WindowHeight = 490;
 constexpr int MemoHeight = 330;
 constexpr int ListedMemoHeight = 310;  // no extra line below the table
-
-int32_t CounterValue(const cl::TStaticText* counter) { return cl::StrToInt(counter->Caption()); }
 
 void ShrinkWindow(TForm5& form) {
     form.SetBorderStyle(cl::bsSingle);
@@ -38,32 +38,37 @@ void ShowGameOverControls(TForm5& form) {
     form.CloseButton->Show();
 }
 
-void ShowTable(TForm5& form, const scores::GameOverTable& table) {
-    form.Memo1->SetBounds(10, 70, 360, table.playerListed ? ListedMemoHeight : MemoHeight);
+// The memo with the table's lines, or only with its two heading lines.
+void ShowTable(TForm5& form, const scores::GameOverTable& table, bool headingsOnly) {
+    form.Memo1->SetBounds(10, 70, 360, table.playerListed && !headingsOnly ? ListedMemoHeight : MemoHeight);
     form.Memo1->Lines().Clear();
-    form.Memo1->Lines().AddStrings(table.memoLines);
+    const size_t count = headingsOnly ? std::min<size_t>(2, table.memoLines.size()) : table.memoLines.size();
+    for (size_t i = 0; i < count; ++i) form.Memo1->Lines().Add(table.memoLines[i]);
     form.Memo1->Show();
 }
 
 }  // namespace
 
 void ShowGameOver() {
-    if (GameEnded) return;
-    GameEnded = true;
+    if (Game.GameEnded) return;
+    Game.GameEnded = true;
     Game.TimerPaused = true;
     Game.MazeVisible = false;
     TForm5& form = *Form5;
     ShrinkWindow(form);
     const scores::Row player =
-        MazePlayerRow(Game.PlayerName, CounterValue(form.StaticText1), CounterValue(form.StaticText2),
-                      CounterValue(form.StaticText3), MazeLevel(Game.MazeSize), Game.Score);
+        MazePlayerRow(Game.PlayerName, Game.ItemsPicked, Game.AnimalsBeaten, Game.DoorsOpened,
+                      MazeLevel(Game.MazeSize), Game.Score);
     const scores::GameOverTable table =
         scores::RecordResult(common::OwnFolder() + HighScoreFileName, MazeScoreLayout(), player);
     ShowGameOverControls(form);
     if (!table.damagedLineError.empty())
         cl::Application->MessageBox(table.damagedLineError, cl::Application->Title, cl::MB_OK | cl::MB_ICONERROR);
-    if (!table.failure.empty()) throw cl::EInOutError(table.failure);
-    ShowTable(form, table);
+    if (!table.failure.empty()) {
+        if (table.rewriteFailed) ShowTable(form, table, true);
+        throw cl::EInOutError(table.failure);
+    }
+    ShowTable(form, table, false);
 }
 
 }  // namespace wimbrel
