@@ -507,19 +507,25 @@ int TScreen::Height() const { return ScreenRect().height(); }
 
 // ---- a real run -----------------------------------------------------------
 
+// The toolkit is given the program's name only: it would take options such
+// as "-style" out of the arguments, which belong to the program whole. The
+// arguments and the executable's path are kept byte for byte as the system
+// gave them, so a path in any script reaches the file system unchanged.
 struct ProgramHost::Impl {
+    int toolkitArgc = 1;
+    std::vector<char*> toolkitArgv;
     std::unique_ptr<QApplication> app;
 };
 
 ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-    impl_->app = std::make_unique<QApplication>(argc, argv);
+    std::vector<String> args(argv + std::min(argc, 1), argv + argc);
+    impl_->toolkitArgv = {argc > 0 ? argv[0] : nullptr, nullptr};
+    impl_->app = std::make_unique<QApplication>(impl_->toolkitArgc, impl_->toolkitArgv.data());
     // The same look on every desktop; asked for only where it is not the
     // default, since making a style by name scans the style plugins.
     if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-    std::vector<String> args;
-    for (int i = 1; i < argc; ++i) args.push_back(qt::FromQt(QString::fromLocal8Bit(argv[i])));
-    SetCommandLine(qt::FromQt(QCoreApplication::applicationFilePath()), args);
+    SetCommandLine(qt::PathFromQt(QCoreApplication::applicationFilePath()), args);
 }
 
 ProgramHost::~ProgramHost() = default;

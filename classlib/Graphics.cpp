@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "CodePage.h"
+#include "PictureDecoding.h"
 #include "QtBridge.h"
 
 namespace cl {
@@ -480,14 +482,7 @@ namespace {
 
 String Quoted(const String& path) { return "\"" + path + "\""; }
 
-QImage DecodeBmpFile(const String& path) {
-    String bytes;
-    if (!ReadWholeFile(path, bytes)) throw EInOutError("Cannot open file " + Quoted(path));
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP"))
-        throw EInvalidGraphic("Bitmap image is not valid");
-    return AsRgb32(image);
-}
+QImage DecodeBmpFile(const String& path) { return pictures::DecodeBmp(pictures::ReadPictureFile(path)); }
 
 bool HasJpegEnding(const String& path) {
     QString name = qt::ToQt(path);
@@ -528,9 +523,9 @@ void TBitmap::SaveToFile(const String& path) const {
     buffer.open(QIODevice::WriteOnly);
     image_->save(&buffer, "BMP");
     File file;
-    if (!file.OpenRewrite(path)) throw EInOutError("Cannot create file " + Quoted(path));
+    if (!file.OpenRewrite(path)) throw EInOutError("Cannot create file " + Quoted(PathAsText(path)));
     file.Write(String(data.constData(), static_cast<size_t>(data.size())));
-    file.Flush();
+    file.Finish();
 }
 
 void TBitmap::LoadFromResource(const String& name) {
@@ -552,6 +547,10 @@ void TBitmap::Clear() { *image_ = QImage(); }
 TCanvas& TBitmap::Canvas() { return *canvas_; }
 QImage& TBitmap::Image() { return *image_; }
 const QImage& TBitmap::Image() const { return *image_; }
+
+void LoadJpegFile(const String& path, TBitmap& into) {
+    into.Image() = pictures::DecodeJpeg(pictures::ReadPictureFile(path));
+}
 
 // ---- picture ------------------------------------------------------------------------------
 

@@ -38,14 +38,16 @@ bool ReadTrainerAnswer(const cl::String& trainerProgramPath) {
 }
 
 // The digits are folded as the answer's writer wrote them; a damaged file
-// only wraps the number around instead of overflowing it.
+// only wraps the number around instead of overflowing it. No more is read
+// than the flag and the digits of the largest answer.
 LcmAnswer ReadLcmAnswer(const cl::String& lcmTrainerProgramPath) {
     LcmAnswer answer;
-    cl::File file;
-    if (!file.OpenRead(AnswerFileOf(lcmTrainerProgramPath)) || file.Eof()) return answer;
-    answer.Flag = file.ReadByte();
+    cl::String bytes;
+    if (!cl::ReadFileStart(AnswerFileOf(lcmTrainerProgramPath), 1 + MaxAnswerDigits, bytes) || bytes.empty())
+        return answer;
+    answer.Flag = static_cast<uint8_t>(bytes[0]);
     uint32_t number = 0;
-    while (!file.Eof()) number = number * 10u + static_cast<uint32_t>(file.ReadByte()) - 48u;
+    for (size_t i = 1; i < bytes.size(); ++i) number = number * 10u + static_cast<uint8_t>(bytes[i]) - 48u;
     answer.Number = static_cast<int32_t>(number);
     return answer;
 }
@@ -54,17 +56,15 @@ cl::String PlayerNameFileIn(const cl::String& suiteFolder) { return suiteFolder 
 
 cl::String ReadPlayerName(const cl::String& suiteFolder) {
     cl::String name;
-    cl::File file;
-    if (!file.OpenRead(PlayerNameFileIn(suiteFolder))) return name;
-    while (!file.Eof()) name.push_back(static_cast<char>(file.ReadByte()));
+    cl::ReadFileStart(PlayerNameFileIn(suiteFolder), MaxPlayerName, name);
     return name;
 }
 
 void WritePlayerName(const cl::String& suiteFolder, const cl::String& name) {
     cl::File file;
     if (!file.OpenRewrite(PlayerNameFileIn(suiteFolder))) return;
-    file.Write(name);
-    file.Flush();
+    file.Write(name.substr(0, MaxPlayerName));
+    file.Finish();
 }
 
 }  // namespace common

@@ -355,6 +355,7 @@ void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
     if (!file.OpenRewrite(common::AnswerFileIn(common::OwnFolder()))) return;
     file.WriteByte(flag != 0 ? 1 : 0);
     file.Write(answer.substr(0, 255));
+    file.Finish();
 }
 
 namespace {

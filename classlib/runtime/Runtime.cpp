@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <random>
 #include <thread>
 
+#include "CodePage.h"
 #include "Journal.h"
 
 namespace cl {
@@ -169,12 +171,21 @@ String ParentFolder(const String& folder) {
 
 File::~File() { Close(); }
 
-bool File::OpenRead(const String& path) {
-    Close();
+namespace {
+
+// Only regular files are read: a folder or a device is no file of the suite.
+std::FILE* OpenRegularForReading(const String& path) {
     struct stat st {};
     String native = NativePath(path);
-    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    file_ = std::fopen(native.c_str(), "rb");
+    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    return std::fopen(native.c_str(), "rb");
+}
+
+}  // namespace
+
+bool File::OpenRead(const String& path) {
+    Close();
+    file_ = OpenRegularForReading(path);
     path_ = path;
     return file_ != nullptr;
 }
@@ -204,9 +215,17 @@ void File::Close() {
     file_ = nullptr;
 }
 
+void File::Finish() {
+    Check(true, "Close");
+    const bool flushed = std::fflush(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!flushed || !closed) throw EInOutError(String(flushed ? "Close" : "Flush") + " error on file " + PathAsText(path_));
+}
+
 void File::Check(bool ok, const char* what) {
     if (!file_) throw EInOutError("File not open");
-    if (!ok) throw EInOutError(String(what) + " error on file " + path_);
+    if (!ok) throw EInOutError(String(what) + " error on file " + PathAsText(path_));
 }
 
 bool File::Eof() {
@@ -259,16 +278,21 @@ bool FileExists(const String& path) {
 
 bool EraseFile(const String& path) { return unlink(NativePath(path).c_str()) == 0; }
 
-bool ReadWholeFile(const String& path, String& content) {
-    File f;
-    if (!f.OpenRead(path)) return false;
+bool ReadWholeFile(const String& path, String& content) { return ReadFileStart(path, String().max_size(), content); }
+
+bool ReadFileStart(const String& path, size_t limit, String& content) {
     content.clear();
-    try {
-        while (!f.Eof()) content.push_back(static_cast<char>(f.ReadByte()));
-    } catch (const EInOutError&) {
-        return false;
+    std::FILE* file = OpenRegularForReading(path);
+    if (!file) return false;
+    char chunk[65536];
+    while (content.size() < limit) {
+        const size_t read = std::fread(chunk, 1, std::min(sizeof chunk, limit - content.size()), file);
+        content.append(chunk, read);
+        if (read == 0) break;
     }
-    return true;
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
 }
 
 // ---- time -----------------------------------------------------------------

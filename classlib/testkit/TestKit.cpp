@@ -240,6 +240,6 @@ QImage Grab(cl::TControl* control) {
     return WidgetOf(control)->grab().toImage();
 }
 
-void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::ToQt(path)); }
+void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::PathToQt(path)); }
 
 }  // namespace testkit
