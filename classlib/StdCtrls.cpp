@@ -244,6 +244,12 @@ void TEdit::SetMaxLength(int maxLength) { maxLength_ = std::max(0, maxLength); }
 bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
 void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly); }
 void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
+int TEdit::SelStart() const { return static_cast<QLineEdit*>(Widget())->cursorPosition(); }
+void TEdit::SetSelStart(int position) {
+    auto* line = static_cast<QLineEdit*>(Widget());
+    line->deselect();
+    line->setCursorPosition(position);
+}
 
 void TEdit::SetVisible(bool visible) {
     if (visible && !paramsApplied_) {

@@ -96,6 +96,9 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     void SelectAll();
+    // The caret's place: the number of characters before it.
+    int SelStart() const;
+    void SetSelStart(int position);  // also drops the selection
 
     TNotifyEvent OnChange;
     TKeyEvent OnKeyDown;

@@ -130,4 +130,10 @@ void TForm4::Prepare(bool withPicture, const cl::String& message, const cl::Stri
     HintButton = 0;
 }
 
+void TForm4::GrowToShowWholeMessage() {
+    int width = 0, height = 0;
+    cl::CaptionExtent(Label1->Font(), Label1->Caption(), true, Label1->Width(), width, height);
+    if (height > ClientHeight()) SetClientHeight(height);
+}
+
 }  // namespace common

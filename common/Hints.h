@@ -40,6 +40,11 @@ public:
     void Prepare(bool withPicture, const cl::String& message, const cl::String& button1Text,
                  const cl::String& button2Text, HintButtonRule rule);
 
+    // The text-only box is made for two lines of its font; a message that
+    // needs more makes it taller, so that none of it is cut off. Run after
+    // Prepare.
+    void GrowToShowWholeMessage();
+
 private:
     void LoadPicture();
 };

@@ -1,11 +1,14 @@
 #include "TableForm.h"
 
+#include <algorithm>
+
 #include "Hints.h"
 
 namespace common {
 
 namespace {
 constexpr int CellHeight = 25;
+constexpr int RowPitch = 32;
 }
 
 TTableForm::TTableForm(const char* caption, int outerWidth, int outerHeight, int fontPoints) {
@@ -24,6 +27,8 @@ TTableForm::TTableForm(const char* caption, int outerWidth, int outerHeight, int
 
 void TTableForm::BuildCells(int entries, std::span<const CellColumn> columns) {
     cells_.assign(static_cast<size_t>(entries) * columns.size(), nullptr);
+    entries_ = entries;
+    firstResultCell_ = columns.empty() ? 0 : columns.back().firstCell;
     for (int k = 1; k <= entries; ++k) {
         for (const CellColumn& column : columns) {
             const int n = column.firstCell + k - 1;
@@ -43,6 +48,24 @@ cl::TLabel* TTableForm::AddLabel(int n, int left, int top, const cl::String& cap
     if (labels_.size() < static_cast<size_t>(n)) labels_.resize(static_cast<size_t>(n), nullptr);
     labels_[static_cast<size_t>(n - 1)] = label;
     return label;
+}
+
+void TTableForm::MarkCells(int32_t number) {
+    const cl::String caption = cl::IntToStr(number);
+    bool scrolled = false;
+    for (int k = 1; k <= entries_; ++k) {
+        cl::TSpeedButton* cell = ResultCell(k);
+        if (cell->Caption() != caption) continue;
+        cell->Font().SetColor(cl::clRed);
+        if (scrolled) continue;
+        ScrollBox1->SetVertScrollPosition(RowPitch * std::max(0, RowOf(k) - 2));
+        scrolled = true;
+    }
+}
+
+void TTableForm::ResetMarks() {
+    ScrollBox1->SetVertScrollPosition(0);
+    for (int k = 1; k <= entries_; ++k) ResultCell(k)->Font().SetColor(cl::clBlack);
 }
 
 void TTableForm::FormClose(cl::TObject*, cl::TCloseAction&) {

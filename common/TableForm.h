@@ -4,6 +4,7 @@
 // table's pick variable; closing the table hides the hint box with it.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
     cl::TLabel* Label(int n) const { return labels_.at(static_cast<size_t>(n - 1)); }
 
     virtual void CellClick(int n) = 0;
+
+    // The marking of a picker that is shown again: the result cells holding
+    // the number turn red and the scroll box scrolls to the first of them,
+    // its row two rows from the top. ResetMarks turns them black again and
+    // scrolls back to the top.
+    void MarkCells(int32_t number);
+    void ResetMarks();
     void FormClose(cl::TObject* sender, cl::TCloseAction& action);
 
 protected:
@@ -40,12 +48,17 @@ protected:
     static int HalfOf(int entry) { return entry % 2 == 1 ? 0 : 1; }
     static int RowTop(int row) { return 8 + 32 * (row - 1); }
 
+    // The last column holds the results, which the marking looks at.
     void BuildCells(int entries, std::span<const CellColumn> columns);
     cl::TLabel* AddLabel(int n, int left, int top, const cl::String& caption);
 
 private:
     std::vector<cl::TSpeedButton*> cells_;
     std::vector<cl::TLabel*> labels_;
+    int entries_ = 0;
+    int firstResultCell_ = 0;
+
+    cl::TSpeedButton* ResultCell(int entry) const { return Cell(firstResultCell_ + entry - 1); }
 };
 
 }  // namespace common

@@ -1,6 +1,8 @@
 #include "About.h"
 
+#include "Labels.h"
 #include "Process.h"
+#include "SuiteProtocol.h"
 
 #ifndef ZENTIVO_MAKER_URL
 #define ZENTIVO_MAKER_URL "https://example.org/zentivo"
@@ -43,23 +45,23 @@ TAboutBox::TAboutBox() {
     ProgramIcon->SetCenter(true);
     ProgramIcon->SetTransparent(true);
 
-    ProductName = MakeLabel("Zentivo", 152, 8);
+    ProductName = common::MakeLabel(Panel1, "Zentivo", 152, 8);
     ProductName->Font().SetHeight(16);
     ProductName->Font().SetStyle(cl::fsBold);
-    Version = MakeLabel("Version 1.0.1.3", 288, 13);
+    Version = common::MakeLabel(Panel1, "Version 1.0.1.3", 288, 13);
 
-    Notice = MakeLabel("", 152, 28);
+    Notice = common::MakeLabel(Panel1, "", 152, 28);
     Notice->Font().SetName("Times New Roman");
     Notice->Font().SetStyle(cl::fsItalic);
     Notice->SetAutoSize(false);
     Notice->SetWordWrap(true);
     Notice->SetBounds(152, 28, 240, 37);
 
-    Label1 = MakeLabel("For more information visit", 152, 66);
+    Label1 = common::MakeLabel(Panel1, "For more information visit", 152, 66);
     Label2 = MakeLink(Maker().webAddress, 152, 80);
     Label2->OnClick = [this](cl::TObject* s) { Label2Click(s); };
 
-    Label3 = MakeLabel("If you have any questions or comments for us, please let us know at", 152, 104);
+    Label3 = common::MakeLabel(Panel1, "If you have any questions or comments for us, please let us know at", 152, 104);
     Label3->SetWidth(240);  // wraps after "for us,"; the mail link ends its second line
     Label3->SetWordWrap(true);
     Label4 = MakeLink(Maker().mailAddress, 256, 116);
@@ -75,16 +77,8 @@ TAboutBox::TAboutBox() {
     OnCreate = [this](cl::TObject* s) { FormCreate(s); };
 }
 
-cl::TLabel* TAboutBox::MakeLabel(const cl::String& caption, int left, int top) {
-    auto* label = new cl::TLabel(Panel1);
-    label->SetCaption(caption);
-    label->SetLeft(left);
-    label->SetTop(top);
-    return label;
-}
-
 cl::TLabel* TAboutBox::MakeLink(const cl::String& caption, int left, int top) {
-    cl::TLabel* link = MakeLabel(caption, left, top);
+    cl::TLabel* link = common::MakeLabel(Panel1, caption, left, top);
     link->Font().SetColor(cl::clBlue);
     link->Font().SetStyle(cl::fsUnderline);
     link->SetCursor(cl::crHandPoint);
@@ -95,7 +89,7 @@ cl::TLabel* TAboutBox::MakeLink(const cl::String& caption, int left, int top) {
 // on with an empty logo.
 void TAboutBox::FormCreate(cl::TObject*) {
     Notice->SetCaption(Maker().notice);
-    ProgramIcon->Picture().LoadFromFile(cl::OwnFolder() + "Images/Logo.bmp");
+    ProgramIcon->Picture().LoadFromFile(common::OwnFolder() + "Images/Logo.bmp");
 }
 
 void TAboutBox::Label2Click(cl::TObject*) { cl::OpenWithDesktop(Maker().webAddress); }

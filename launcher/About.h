@@ -39,7 +39,6 @@ public:
     void Label4Click(cl::TObject* sender);
 
 private:
-    cl::TLabel* MakeLabel(const cl::String& caption, int left, int top);
     cl::TLabel* MakeLink(const cl::String& caption, int left, int top);
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "About.h"
+#include "Labels.h"
 #include "SuiteProtocol.h"
 #include "SuiteServices.h"
 #include "Unit2.h"
@@ -14,22 +15,18 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// What each item of the "Games" list shows, needs and starts. The checked
-// path is relative to the suite folder; the started one is the protocol's.
+// What each item of the "Games" list shows and starts (relative to the
+// suite folder); the program started is the one whose presence is checked.
 struct GameChoice {
     const char* item;
     const char* picture;
-    const char* programChecked;
-    const char* programStarted;
+    const char* program;
     bool hiddenMaze;
 };
 constexpr std::array<GameChoice, 3> kGames = {{
-    {"Tumbul in the maze (open maze)", "Images/Tumbul_open.bmp", "Wimbrel/Wimbrel.exe",
-     common::MazeGameProgram, false},
-    {"Tumbul in the maze (hidden maze)", "Images/Tumbul_hidden.bmp", "Wimbrel/Wimbrel.exe",
-     common::MazeGameProgram, true},
-    {"Three in line", "Images/Three_in_line.bmp", "Trevast/Trevast.exe", common::ThreeInLineGameProgram,
-     false},
+    {"Tumbul in the maze (open maze)", "Images/Tumbul_open.bmp", common::MazeGameProgram, false},
+    {"Tumbul in the maze (hidden maze)", "Images/Tumbul_hidden.bmp", common::MazeGameProgram, true},
+    {"Three in line", "Images/Three_in_line.bmp", common::ThreeInLineGameProgram, false},
 }};
 
 constexpr int kWindowWidth = 640;
@@ -61,18 +58,17 @@ TForm1::TForm1() {
     Font().SetStyle(cl::fsBold);
     SetBounds(0, 0, kWindowWidth, kWindowHeight);
 
-    Label1 = MakeLabel("Welcome", 8, 8);
-    Label2 = MakeLabel("Guest", 96, 8);
+    Label1 = common::MakeLabel(this, "Welcome", 8, 8);
+    Label2 = common::MakeLabel(this, "Guest", 96, 8);
     Label2->Font().SetColor(cl::clMaroon);
-    Label5 = MakeLabel("!", 0, 8);
+    Label5 = common::MakeLabel(this, "!", 0, 8);
     PlaceExclamation();
 
     Label6 = MakeLink("You may change your name here", 32, &TForm1::Label6Click);
     Label4 = MakeLink("Edit your preferences", 56, &TForm1::Label4Click);
     Label3 = MakeLink("About \"Zentivo\"", 80, &TForm1::Label3Click);
 
-    Label7 = MakeLabel(
-        "Please select one item from the \"Games\" list and one item from the \"Math\" list and then "
+    Label7 = common::MakeLabel(this, "Please select one item from the \"Games\" list and one item from the \"Math\" list and then "
         "press \"Start\"",
         8, 104);
     Label7->SetAutoSize(false);
@@ -112,16 +108,8 @@ TForm1::TForm1() {
     OnResize = [this](cl::TObject* s) { FormResize(s); };
 }
 
-cl::TLabel* TForm1::MakeLabel(const cl::String& caption, int left, int top) {
-    auto* label = new cl::TLabel(this);
-    label->SetCaption(caption);
-    label->SetLeft(left);
-    label->SetTop(top);
-    return label;
-}
-
 cl::TLabel* TForm1::MakeLink(const cl::String& caption, int top, void (TForm1::*handler)(cl::TObject*)) {
-    cl::TLabel* link = MakeLabel(caption, 8, top);
+    cl::TLabel* link = common::MakeLabel(this, caption, 8, top);
     link->Font().SetColor(cl::clBlue);
     link->Font().SetStyle(cl::fsBold | cl::fsUnderline);
     link->SetCursor(cl::crHandPoint);
@@ -172,7 +160,7 @@ void TForm1::RadioGroup1Click(cl::TObject*) {
         const GameChoice& game = kGames[static_cast<size_t>(chosen)];
         const cl::String picture = SuiteFolder() + game.picture;
         if (common::FileAvailable(picture)) Image1->Picture().LoadFromFile(picture);
-        RefuseChoiceWithout(game.programChecked, kGameMissing, RadioGroup1);
+        RefuseChoiceWithout(game.program, kGameMissing, RadioGroup1);
     }
     EnableStart();
 }
@@ -180,7 +168,7 @@ void TForm1::RadioGroup1Click(cl::TObject*) {
 void TForm1::RadioGroup2Click(cl::TObject*) {
     const int chosen = RadioGroup2->ItemIndex();
     if (chosen >= 0)
-        RefuseChoiceWithout(common::MathTopics[static_cast<size_t>(chosen)].CheckedProgram, kTopicMissing,
+        RefuseChoiceWithout(common::MathTopics[static_cast<size_t>(chosen)].Program, kTopicMissing,
                             RadioGroup2);
     EnableStart();
 }
@@ -193,14 +181,14 @@ void TForm1::Button1Click(cl::TObject*) {
     common::WritePlayerName(SuiteFolder(), Form2->Edit1->Text());
     const GameChoice& game = kGames[static_cast<size_t>(RadioGroup1->ItemIndex())];
     const common::MathTopic& topic = common::MathTopics[static_cast<size_t>(RadioGroup2->ItemIndex())];
-    const cl::String arguments = common::GameCommandLine(topic.Literal, Form3->SoundOn(), game.hiddenMaze);
+    const cl::String arguments = common::GameCommandLine(common::TopicLiteral(topic), Form3->SoundOn(), game.hiddenMaze);
     cl::Application->Minimize();
-    common::RunAndWait(SuiteFolder() + game.programStarted, arguments, common::SW_SHOWNORMAL);
+    common::RunAndWait(SuiteFolder() + game.program, arguments, common::SW_SHOWNORMAL);
     cl::Application->Restore();
 }
 
 void TForm1::Button2Click(cl::TObject*) {
-    const int answer = cl::Application->MessageBox("Are You sure You want to exit?", "Confirm exit",
+    const int answer = cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption,
                                                    cl::MB_YESNO | cl::MB_ICONQUESTION);
     if (answer != cl::IDNO) Close();
 }

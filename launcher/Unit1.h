@@ -40,7 +40,6 @@ public:
     void PlaceExclamation();
 
 private:
-    cl::TLabel* MakeLabel(const cl::String& caption, int left, int top);
     cl::TLabel* MakeLink(const cl::String& caption, int top, void (TForm1::*handler)(cl::TObject*));
     void EnableStart();
 };

@@ -42,10 +42,6 @@ const std::vector<int>& PrimesPerNumber(int level) { return ShapeOf(LevelInfoOf(
 
 }  // namespace
 
-bool IsListedPrime(int32_t value) {
-    return std::find(Primes.begin(), Primes.end(), value) != Primes.end();
-}
-
 Topic TopicOf(const cl::String& word) { return word == "GCF" ? Topic::Gcf : Topic::Lcm; }
 
 const TreeShape& ShapeOf(TreeLayout layout) { return kShapes[static_cast<int>(layout)]; }

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "Primes.h"
 #include "Runtime.h"
 
 namespace dovrane {
 
 inline constexpr int LevelCount = 15;  // levels 0 .. 14
 
-// The primes the trainer knows, in order; 79 is not among them.
-inline constexpr std::array<uint8_t, 22> Primes = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31,
-                                                   37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 83};
-bool IsListedPrime(int32_t value);
+// The numbers are built from the suite's primes table.
+using common::IsListedPrime;
+using common::Primes;
 
 enum class Topic { Lcm, Gcf };
 // Only the exact word "GCF" asks for the greatest common factor; every other

@@ -4,6 +4,7 @@
 #include "CommonFactors.h"
 #include "Drawing.h"
 #include "Hints.h"
+#include "Labels.h"
 #include "Overlays.h"
 #include "Rules.h"
 #include "Step1.h"
@@ -121,11 +122,11 @@ void TForm1::CreateInstructions() {
     Enter = MakeLabel("Enter", 102, 88);
     Enter->SetTransparent(false);
     Enter->Font().SetColor(cl::clRed);
-    LayOver(Enter, Label2, "number. Press \"", 88);
+    common::LayOver(Enter, Label2, "number. Press \"", 88);
     prime = MakeLabel("prime", 106, 72);
     prime->SetTransparent(false);
     prime->Font().SetColor(cl::clBlue);
-    LayOver(prime, Label2, "Type the correct ", 72);
+    common::LayOver(prime, Label2, "Type the correct ", 72);
 
     Label3 = MakeNumberLabel("L3", 200);
     Label4 = MakeNumberLabel("L4", 250);
@@ -184,10 +185,7 @@ void TForm1::CreateEntryBoxes() {
 }
 
 cl::TLabel* TForm1::MakeLabel(const cl::String& caption, int left, int top) {
-    auto* label = new cl::TLabel(this);
-    label->SetLeft(left);
-    label->SetTop(top);
-    label->SetCaption(caption);
+    cl::TLabel* label = common::MakeLabel(this, caption, left, top);
     label->SetTransparent(true);
     label->SetVisible(false);
     return label;
@@ -233,8 +231,7 @@ void TForm1::FormCreate(cl::TObject*) {
     Label21->SetTop(128);
     ExerciseState = StateIdle;
     if (cl::ParamCount() < 3) {
-        ShowMessage("This program is a part of the ZENTIVO software. It can not run by itself.",
-                    "Program termination");
+        ShowMessage(common::NotStandAloneText, common::TerminationCaption);
         cl::Halt();
     }
     if (cl::ParamStr(1) == "LCM") SetCaption("Least Common Multiple");
@@ -297,7 +294,7 @@ void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 // Leaving the exercise unfinished keeps the not-solved answer written at
 // start-up.
 void TForm1::SpeedButton2Click(cl::TObject*) {
-    if (cl::Application->MessageBox("Are You sure You want to exit?", "Confirm exit",
+    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption,
                                     cl::MB_YESNO | cl::MB_ICONQUESTION) != cl::IDYES)
         return;
     FormHide(this);
@@ -358,18 +355,6 @@ void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
     file.Finish();
 }
 
-namespace {
-
-// The text-only box is made for two lines of its font; a longer
-// explanation makes it taller, so that none of it is cut off.
-void GrowToShowWholeMessage(common::TForm4& box, const cl::String& message) {
-    int width = 0, height = 0;
-    cl::CaptionExtent(box.Label1->Font(), message, true, box.Label1->Width(), width, height);
-    if (height > box.ClientHeight()) box.SetClientHeight(height);
-}
-
-}  // namespace
-
 void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Caption,
                  const cl::String& button2Caption) {
     common::TForm4& box = *common::Form4;
@@ -382,7 +367,7 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
         box.ShowModal();
         return;
     }
-    GrowToShowWholeMessage(box, message);
+    box.GrowToShowWholeMessage();
     box.SetLeft(main.Left() + (main.Width() - box.Width()) / 2);
     if (box.Height() < main.Top()) box.SetTop(main.Top() - box.Height());
     else box.SetTop(main.Top() + main.Height());

@@ -14,8 +14,6 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-constexpr int RowPitch = 32;
-
 // The picker's window stands beside the entry box in use: the
 // highest-numbered visible one.
 void PlaceBesideEntryBox(cl::TForm& picker) {
@@ -95,17 +93,13 @@ void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t facto
         const int32_t pick = common::TablePick;
         return pick != 0 && std::find(f.begin(), f.end(), pick) != f.end();
     };
+    const int32_t number = cl::ConvertNumber(numberText).Value;
     do {
         ShowHintBox(false, false, message, "", "");
         table.ShowModal();
-        for (int k = 1; k <= common::TForm2::Entries; ++k) {
-            if (ProductCell(k)->Caption() != numberText) continue;
-            ProductCell(k)->Font().SetColor(cl::clRed);
-            table.ScrollBox1->SetVertScrollPosition(RowPitch * std::max(0, (k + 1) / 2 - 2));
-        }
+        table.MarkCells(number);
     } while (!accepted());
-    table.ScrollBox1->SetVertScrollPosition(0);
-    for (int k = 1; k <= common::TForm2::Entries; ++k) ProductCell(k)->Font().SetColor(cl::clBlack);
+    table.ResetMarks();
 }
 
 }  // namespace dovrane

@@ -1,5 +1,6 @@
 #include "Rules.h"
 
+#include "Labels.h"
 #include "Overlays.h"
 
 namespace dovrane {
@@ -22,12 +23,12 @@ TDefBox::TDefBox() {
                        24, false);
     // The key words are laid over the same words of the sentences, in bold.
     Label5 = MakeLabel("each", 340, 24, true);
-    LayOver(Label5, Label2, "for a set of numbers is the largest number that divides ", 24);
+    common::LayOver(Label5, Label2, "for a set of numbers is the largest number that divides ", 24);
     Label3 = MakeLabel("The", 8, 48, false);
     LCM = MakeLabel("Least Common Multiple (LCM)", 36, 48, true);
     Label4 = MakeLabel("for a set of numbers is the smallest number divisible by all  the numbers.", 24, 64, false);
     Label6 = MakeLabel("all", 348, 64, true);
-    LayOver(Label6, Label4, "for a set of numbers is the smallest number divisible by ", 64);
+    common::LayOver(Label6, Label4, "for a set of numbers is the smallest number divisible by ", 64);
 
     OKBtn = new cl::TButton(this);
     OKBtn->SetBounds(7, 92, 138, 25);
@@ -37,11 +38,8 @@ TDefBox::TDefBox() {
 }
 
 cl::TLabel* TDefBox::MakeLabel(const cl::String& caption, int left, int top, bool bold) {
-    auto* label = new cl::TLabel(this);
+    cl::TLabel* label = common::MakeLabel(this, caption, left, top);
     label->Font().SetStyle(bold ? static_cast<cl::TFontStyles>(cl::fsBold) : 0u);
-    label->SetLeft(left);
-    label->SetTop(top);
-    label->SetCaption(caption);
     return label;
 }
 

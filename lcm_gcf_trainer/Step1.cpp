@@ -5,6 +5,7 @@
 #include "Hints.h"
 #include "Prime.h"
 #include "Table.h"
+#include "TypedNumber.h"
 #include "Voices.h"
 
 namespace dovrane {
@@ -311,12 +312,8 @@ cl::TLabel* NamedLabel(TForm1& form, int level, const BoxRole& role) {
 void EntryChanged(TForm1& form, int box) {
     const BoxRole role = RoleOf(Level, box);
     if (!role.place) return;
-    const cl::String text = form.Edit(box)->Text();
-    const cl::NumberConversion typed = cl::ConvertNumber(text);
+    const cl::NumberConversion typed = common::ConvertTypedNumber(form.Edit(box)->Text(), PlaySoundFile);
     TypedValue[static_cast<size_t>(role.prime)] = typed.Value;
-    if (typed.Ok || text.empty()) return;
-    PlaySoundFile(Voice("OnlyDigits.wav"));
-    ShowMessage("You must enter only digits.", "Hint", cl::MB_ICONINFORMATION);
 }
 
 // The handler keeps control until the prime is accepted: every picker is

@@ -3,16 +3,15 @@
 // build makes, so a misspelt name does not build.
 #pragma once
 
-#include <string_view>
-
+#include "AssetCheck.h"
 #include "AssetNames.h"
+#include "TypedNumber.h"
 
 namespace dovrane {
 
-consteval const char* Voice(const char* name) {
-    for (const char* listed : assets::dovrane::Voices)
-        if (std::string_view(listed) == name) return name;
-    throw "not one of the trainer's voice files";
-}
+consteval const char* Voice(const char* name) { return common::Listed(assets::dovrane::Voices, name); }
+
+// The typed-number warning speaks one of them too.
+static_assert(Voice(common::OnlyDigitsVoice));
 
 }  // namespace dovrane

@@ -23,11 +23,6 @@ const cl::String ContinueHint = "Press 'Ctrl' to continue the game.";
 
 namespace {
 
-const cl::String TerminationText = "This program is a part of the ZENTIVO software. It can not run by itself.";
-const cl::String TerminationCaption = "Program termination";
-const cl::String ExitQuestion = "Are You sure You want to exit?";
-const cl::String ExitCaption = "Confirm exit";
-
 // Edit1 is kept below the visible client area, at least this far down.
 constexpr int KeySinkTop = 1600;
 
@@ -230,7 +225,7 @@ void TForm5::WireEvents() {
 void TForm5::FormCreate(cl::TObject*) {
     cl::Randomize();
     if (cl::ParamCount() < 4) {
-        cl::Application->MessageBox(TerminationText, TerminationCaption, cl::MB_OK);
+        cl::Application->MessageBox(common::NotStandAloneText, common::TerminationCaption, cl::MB_OK);
         cl::Halt();
     }
     Game.FirstShow = true;
@@ -395,7 +390,7 @@ void TForm5::Timer1Timer(cl::TObject*) {
 
 void TForm5::FinishButtonClick(cl::TObject*) {
     if (GameEnded) return;
-    if (cl::Application->MessageBox(ExitQuestion, ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDNO)
+    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDNO)
         return;
     FinishButton->SetEnabled(false);
     ShowGameOver();

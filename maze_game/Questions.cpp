@@ -5,6 +5,7 @@
 #include "Maze.h"
 #include "SuiteProtocol.h"
 #include "SuiteServices.h"
+#include "TrainerRun.h"
 
 namespace wimbrel {
 
@@ -31,10 +32,9 @@ bool AskTrainer() {
     Game.Topic = common::TrainerTopic(cl::ParamStr(2));
     const int level = QuestionLevel(Game.MazeSize);
     const cl::String arguments = common::TrainerCommandLine(Game.Topic, level, cl::ParamStr(3));
-    // An answer left from another run must not answer this question.
-    cl::EraseFile(common::AnswerFileOf(trainer));
-    const bool started = common::RunAndWait(trainer, arguments, common::SW_SHOWNORMAL);
-    const bool solved = common::ReadTrainerAnswer(trainer) && started;
+    // An answer left from another run never answers this question.
+    const bool believed = common::RunTrainer(trainer, arguments);
+    const bool solved = common::ReadTrainerAnswer(trainer) && believed;
     if (solved) Game.Score += QuestionPoints(level);
     return solved;
 }

@@ -18,8 +18,9 @@ int32_t QuestionPoints(int questionLevel);
 // level drawn from the maze level and the sound switch, waits for it and
 // reads its answer. True when the exercise was solved without a mistake and
 // without help; the question's points are then added to the score. Any
-// answer file in the trainer's folder is erased before the start, and a
-// trainer that cannot be started counts as not solved. The caller
+// answer file in the trainer's folder is erased before the start (one that
+// cannot be erased is never believed), and a trainer that cannot be started
+// counts as not solved. The caller
 // minimises the application around the call.
 bool AskTrainer();
 

@@ -1,6 +1,6 @@
 # The program Wimbrel.exe: its forms and units in wimbrel_units (so that the
 # tests link them), the executable in the staged suite folder, and the
-# tests of the forms with a small stand-in trainer program.
+# tests of the forms with the suite's stand-in trainer program.
 
 add_library(wimbrel_units STATIC
   Maze.cpp
@@ -19,9 +19,6 @@ target_link_libraries(wimbrel_units PUBLIC wimbrel_model suite_common)
 suite_program(wimbrel FOLDER Wimbrel EXE Wimbrel.exe LIBS wimbrel_units suite_pictures SOURCES main.cpp)
 
 if(TARGET classlib_testkit)
-  # Stands in for a trainer: records what it was started with and writes
-  # the answer file it is told to.
-  add_executable(wimbrel_standin_trainer tests/StandInTrainer.cpp)
   suite_test(wimbrel_tests LIBS wimbrel_units suite_pictures SOURCES
     tests/WalkTests.cpp
     tests/GameTests.cpp
@@ -29,6 +26,6 @@ if(TARGET classlib_testkit)
     tests/AskTrainerTests.cpp
     tests/GameOverTests.cpp)
   target_compile_definitions(wimbrel_tests PRIVATE
-    STANDIN_TRAINER="$<TARGET_FILE:wimbrel_standin_trainer>")
-  add_dependencies(wimbrel_tests wimbrel_standin_trainer)
+    STANDIN_TRAINER="$<TARGET_FILE:suite_standin_trainer>")
+  add_dependencies(wimbrel_tests suite_standin_trainer)
 endif()

@@ -324,6 +324,27 @@ TEST(Edit, MaxLengthLimitsTypingAndKeepsTheText) {
     delete form;
 }
 
+// Column typing: a handler that puts the caret back to the start after
+// every change makes each new digit go in front of the ones before.
+TEST(Edit, CaretPutBackToTheStartInOnChangeTypesRightToLeft) {
+    auto* form = new TForm();
+    auto* edit = new TEdit(form);
+    form->Show();
+    edit->SetFocus();
+    edit->OnChange = [&](TObject*) { edit->SetSelStart(0); };
+    testkit::TypeText(edit, "4");
+    EXPECT_EQ(edit->SelStart(), 0);
+    testkit::TypeText(edit, "3");
+    EXPECT_EQ(edit->Text(), "34");
+    EXPECT_EQ(edit->SelStart(), 0);
+    edit->OnChange = nullptr;
+    edit->SetSelStart(1);
+    testkit::TypeText(edit, "5");
+    EXPECT_EQ(edit->Text(), "354");
+    EXPECT_EQ(edit->SelStart(), 2);
+    delete form;
+}
+
 TEST(Edit, AModalBoxInsideOnChangeWorks) {
     auto* form = new TForm();
     auto* edit = new TEdit(form);

@@ -1,7 +1,11 @@
 // Questions end to end: the game starts a real small program standing in for
 // the trainer in a temporary suite, and reads the answer it leaves. And the
 // game's sound player.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +101,42 @@ TEST_F(Question, AnOldAnswerNeverAnswersAQuestion) {
     suite.WriteFile(Relative("Return.ret"), String(1, '\1'));
     EXPECT_FALSE(AskTrainer());
     EXPECT_FALSE(suite.Exists(Relative("Return.ret")));
+    EXPECT_EQ(Game.Score, 0);
+}
+
+// Keeps a file from being erased or rewritten, also by root, while it lives.
+class Immutable {
+public:
+    explicit Immutable(const String& path) : fd_(open(path.c_str(), O_RDONLY)) {
+        int flags = 0;
+        set_ = fd_ >= 0 && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+               (flags |= FS_IMMUTABLE_FL, ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~Immutable() {
+        int flags = 0;
+        if (set_ && ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) close(fd_);
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    int fd_;
+    bool set_ = false;
+};
+
+TEST_F(Question, AnAnswerThatCouldNotBeErasedBeforeTheStartNeverCounts) {
+    StartGame({"Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"});
+    // An old solved answer that neither the game nor the trainer can touch.
+    suite.WriteFile(Relative("Return.ret"), String(1, '\1'));
+    const Immutable locked(trainerFolder + "Return.ret");
+    if (!locked.Set()) GTEST_SKIP() << "this file system cannot lock a file";
+    EXPECT_FALSE(AskTrainer());
+    EXPECT_EQ(SeenArguments(), (std::vector<String>{"LCM", "0", "SOUND"})) << "the trainer still ran";
     EXPECT_EQ(Game.Score, 0);
 }
 

@@ -14,13 +14,14 @@ namespace common {
 
 // The program's own folder: its executable's path up to and including the
 // last "\" or "/". The current directory is never used.
-cl::String OwnFolder();
+using cl::OwnFolder;
 // The suite folder of a program that lives in a sub folder of it (a game, a
 // trainer): the parent of its own folder, ending with a separator. The
 // launcher lives in the suite folder itself, so its OwnFolder() is it.
 cl::String SuiteFolder();
 
-// The programs, relative to the suite folder.
+// The programs, relative to the suite folder, spelt as the command lines
+// carry them ("\" is a separator like "/").
 inline constexpr const char* MazeGameProgram = "Wimbrel\\Wimbrel.exe";
 inline constexpr const char* ThreeInLineGameProgram = "Trevast\\Trevast.exe";
 inline constexpr const char* LcmGcfTrainerProgram = "Dovrane\\Dovrane.exe";
@@ -29,6 +30,16 @@ inline constexpr const char* SignedNumbersTrainerProgram = "Sarnoth\\Sarnoth.exe
 
 inline constexpr const char* AnswerFileName = "Return.ret";
 inline constexpr const char* PlayerNameFileName = "Gamer.nam";
+
+// ---- texts every program shows ------------------------------------------------
+
+// A game or trainer started without its arguments shows this and ends.
+inline constexpr const char* NotStandAloneText =
+    "This program is a part of the ZENTIVO software. It can not run by itself.";
+inline constexpr const char* TerminationCaption = "Program termination";
+// The question before a program or an exercise is left.
+inline constexpr const char* ExitQuestion = "Are You sure You want to exit?";
+inline constexpr const char* ExitCaption = "Confirm exit";
 
 // ---- switches -------------------------------------------------------------------
 
@@ -39,22 +50,25 @@ inline constexpr const char* MazeHidden = "HIDDEN";
 
 // ---- launcher to game -------------------------------------------------------
 
-// One item of the launcher's "Math" list: the program whose presence is
-// checked when it is chosen, and the first two words of the game's command
-// line (trainer path and topic).
+// One item of the launcher's "Math" list: the trainer whose presence is
+// checked when it is chosen and the topic word after it; the two are the
+// first two words of the game's command line.
 struct MathTopic {
     const char* Item;
-    const char* CheckedProgram;
-    const char* Literal;
+    const char* Program;
+    const char* TopicWord;
 };
 inline constexpr std::array<MathTopic, 5> MathTopics = {{
-    {"Greatest Common Factor", "Dovrane/Dovrane.exe", "Dovrane\\Dovrane.exe GCF"},
-    {"Least Common Multiple", "Dovrane/Dovrane.exe", "Dovrane\\Dovrane.exe LCM"},
-    {"Both GCF and LCM", "Dovrane/Dovrane.exe", "Dovrane\\Dovrane.exe BOTH"},
-    {"Fractions", "Pellix/Pellix.exe", "Pellix\\Pellix.exe FRACTIONS"},
+    {"Greatest Common Factor", LcmGcfTrainerProgram, "GCF"},
+    {"Least Common Multiple", LcmGcfTrainerProgram, "LCM"},
+    {"Both GCF and LCM", LcmGcfTrainerProgram, "BOTH"},
+    {"Fractions", FractionsTrainerProgram, "FRACTIONS"},
     // The signed-numbers trainer takes no topic word either.
-    {"Signed Numbers", "Sarnoth/Sarnoth.exe", "Sarnoth\\Sarnoth.exe FRACTIONS"},
+    {"Signed Numbers", SignedNumbersTrainerProgram, "FRACTIONS"},
 }};
+
+// The topic's literal: "Dovrane\\Dovrane.exe GCF" and so on.
+cl::String TopicLiteral(const MathTopic& topic);
 
 // The game's argument text: the topic's literal, the sound switch and the
 // maze mode ("OPEN" for the three-in-line game too).

@@ -1,4 +1,4 @@
-// Stands in for a trainer in the maze game's tests. It writes "Seen.txt" in
+// Stands in for a trainer in the games' tests. It writes "Seen.txt" in
 // its own folder (its working folder on the first line, then one argument a
 // line) and, when its folder holds "Answer.bytes", copies that file to
 // "Return.ret" as a trainer writes its answer.

@@ -2,9 +2,9 @@
 
 namespace common {
 
-cl::String OwnFolder() { return cl::ExtractFilePath(cl::ParamStr(0)); }
-
 cl::String SuiteFolder() { return cl::ParentFolder(OwnFolder()); }
+
+cl::String TopicLiteral(const MathTopic& topic) { return cl::String(topic.Program) + " " + topic.TopicWord; }
 
 cl::String GameCommandLine(const cl::String& topicLiteral, bool soundOn, bool hiddenMaze) {
     return topicLiteral + " " + (soundOn ? SoundOn : SoundOff) + " " + (hiddenMaze ? MazeHidden : MazeOpen);
