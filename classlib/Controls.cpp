@@ -8,24 +8,26 @@
 
 #include "Forms.h"
 #include "Journal.h"
+#include "LayerDetail.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
 namespace cl {
 
-namespace detail {
-// Defined with the application object.
-void ShowDefaultErrorBox(const String& message);
-void HaltApplication();
-bool ApplicationTerminated();
-void AfterOutermostDispatch();
-}  // namespace detail
-
 // ---- the dispatch point -----------------------------------------------------
 
 namespace {
 int g_dispatchDepth = 0;
+
+// The box itself may end the program (a test's unanswered box does).
+void ShowErrorBox(const String& message) {
+    try {
+        detail::ShowDefaultErrorBox(message);
+    } catch (const EProgramHalt&) {
+        detail::HaltApplication();
+    }
 }
+}  // namespace
 
 void Dispatch(const std::function<void()>& handler) {
     if (!handler || detail::ApplicationTerminated()) return;
@@ -42,9 +44,9 @@ void Dispatch(const std::function<void()>& handler) {
     } catch (const EProgramHalt&) {
         detail::HaltApplication();
     } catch (const Exception& e) {
-        detail::ShowDefaultErrorBox(e.Message());
+        ShowErrorBox(e.Message());
     } catch (const std::exception& e) {
-        detail::ShowDefaultErrorBox(e.what());
+        ShowErrorBox(e.what());
     }
     detail::AfterOutermostDispatch();
 }

@@ -7,15 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "Host.h"
 #include "Journal.h"
+#include "LayerDetail.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
 namespace cl {
-
-namespace detail {
-std::vector<std::function<void()>>& AfterDispatchActions();
-}
 
 namespace {
 
@@ -145,7 +143,7 @@ void TImage::PaintOn(QPainter& painter) {
 
 TTimer::TTimer() { Apply(); }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() = default;
 
 void TTimer::SetInterval(int milliseconds) {
     interval_ = milliseconds;
@@ -158,15 +156,11 @@ void TTimer::SetEnabled(bool enabled) {
 }
 
 void TTimer::Apply() {
-    if (journal::TestMode()) return;
-    if (!timer_) {
-        timer_ = new QTimer();
-        QObject::connect(timer_, &QTimer::timeout, [this] { Tick(); });
-    }
+    if (!clock_) clock_ = TheHost().MakeClock([this] { Tick(); });
     if (enabled_ && interval_ > 0) {
-        timer_->start(interval_);
+        clock_->Start(interval_);
     } else {
-        timer_->stop();
+        clock_->Stop();
     }
 }
 

@@ -8,9 +8,10 @@
 
 class QImage;
 class QPainter;
-class QTimer;
 
 namespace cl {
+
+class Clock;
 
 // A drawing surface. It owns an off-screen image: OnPaint draws on it
 // through Canvas, and Qt's paint event only copies it to the screen, so a
@@ -64,8 +65,8 @@ private:
 // library is linked in), so that TBitmap::LoadFromResource finds it.
 bool HasBuiltInPicture(const String& name);
 
-// A clock whose ticks go through the dispatch point. In test mode it never
-// ticks by itself: the test kit fires its ticks.
+// A clock whose ticks go through the dispatch point; the host makes the clock
+// (in a test it never ticks by itself: the test kit fires its ticks).
 class TTimer : public TObject {
 public:
     TTimer();
@@ -81,7 +82,7 @@ private:
     void Apply();
     int interval_ = 1000;
     bool enabled_ = true;
-    QTimer* timer_ = nullptr;
+    std::unique_ptr<Clock> clock_;
 };
 
 }  // namespace cl

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -12,7 +10,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Host.h"
 #include "Journal.h"
+#include "LayerDetail.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
@@ -21,32 +21,38 @@ namespace cl {
 TApplication* Application = new TApplication();
 TScreen* Screen = new TScreen();
 
-namespace testhooks {
-namespace {
-std::function<int(const BoxCall&)> g_boxResponder;
-std::function<bool(TForm&)> g_modalResponder;
-}  // namespace
-void SetBoxResponder(std::function<int(const BoxCall&)> responder) { g_boxResponder = std::move(responder); }
-void SetModalResponder(std::function<bool(TForm&)> responder) { g_modalResponder = std::move(responder); }
-}  // namespace testhooks
-
 namespace detail {
 
-void ShowDefaultErrorBox(const String& message);
 void HaltApplication() {
     if (!Application->Terminated()) journal::Record({"Halt", "", "", ""});
     Application->Halt();
 }
 bool ApplicationTerminated() { return Application->Terminated(); }
 
-// Work that waits until a handler has finished (the paint boxes show what
-// was drawn on their canvases outside their paint handler).
 std::vector<std::function<void()>>& AfterDispatchActions() {
     static std::vector<std::function<void()>> actions;
     return actions;
 }
 void AfterOutermostDispatch() {
     for (auto& action : AfterDispatchActions()) action();
+}
+
+void ResetApplication() { Application->Reset(); }
+
+LoopScope::LoopScope(std::function<void()> leave, TForm* form) : form_(form) {
+    if (form_) form_->leaveModalLoop_ = leave;
+    Application->loopExits_.push_back(std::move(leave));
+}
+
+LoopScope::~LoopScope() {
+    Application->loopExits_.pop_back();
+    if (form_) form_->leaveModalLoop_ = nullptr;
+}
+
+int AskBox(const BoxCall& call) {
+    journal::Record({call.kind, call.caption, call.text, IntToStr(call.flags)});
+    journal::FlushDrawing();
+    return TheHost().ShowBox(call);
 }
 
 }  // namespace detail
@@ -233,7 +239,7 @@ void TForm::SetVisible(bool visible) {
 
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
-    if (modalLoop_ && result != mrNone) modalLoop_->quit();
+    if (leaveModalLoop_ && result != mrNone) leaveModalLoop_();
 }
 
 void TForm::Close() {
@@ -257,7 +263,6 @@ TModalResult TForm::ShowModal() {
     journal::Record({"ShowModal", caption_, "", ""});
     modal_ = true;
     modalResult_ = mrNone;
-    QEventLoop loop;
     // A window that is already open (a modeless box) is made modal anew.
     if (Widget()->isVisible()) Widget()->hide();
     Widget()->setWindowModality(Qt::ApplicationModal);
@@ -266,18 +271,7 @@ TModalResult TForm::ShowModal() {
     for (;;) {
         while (modalResult_ == mrNone && !Application->Terminated() && Visible()) {
             NestedLoopScope scope;
-            if (journal::TestMode()) {
-                if (!testhooks::g_modalResponder || !testhooks::g_modalResponder(*this)) {
-                    modalResult_ = mrCancel;
-                    break;
-                }
-            } else {
-                modalLoop_ = &loop;
-                Application->PushLoop(&loop);
-                loop.exec();
-                Application->PopLoop();
-                modalLoop_ = nullptr;
-            }
+            TheHost().RunModal(*this);
         }
         if (Application->Terminated()) break;
         if (modalResult_ == mrNone) modalResult_ = mrCancel;
@@ -345,6 +339,7 @@ void TForm::Restore() {
 // ---- the application object -------------------------------------------------
 
 TApplication::TApplication() {
+    SetDefaultHost(&detail::RealHost());
     // Before a sleep, a minimise or a process start every open window shows
     // what the handlers have drawn and moved so far.
     journal::SetFlushDrawing([this] {
@@ -355,9 +350,23 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() = default;
 
-void TApplication::Adopt(TForm* form) {
-    forms_.push_back(form);
-    Fire(form->OnCreate, form);
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    TForm* created = form.get();
+    forms_.push_back(created);
+    owned_.push_back(std::move(form));
+    Fire(created->OnCreate, created);
+}
+
+void TApplication::DestroyForms() {
+    std::vector<std::unique_ptr<TForm>> owned = std::move(owned_);
+    owned_.clear();
+    while (!owned.empty()) owned.pop_back();
+}
+
+void TApplication::Reset() {
+    DestroyForms();
+    terminated_ = false;
+    loopExits_.clear();
 }
 
 void TApplication::FormDestroyed(TForm* form) {
@@ -368,101 +377,31 @@ void TApplication::Run() {
     if (terminated_ || forms_.empty()) return;
     TForm* main = forms_.front();
     Dispatch([main] { main->Show(); });
-    if (journal::TestMode() || terminated_) return;
-    running_ = true;
-    QApplication::exec();
-    running_ = false;
+    if (!terminated_) TheHost().RunMainLoop();
 }
 
 void TApplication::Terminate() {
     terminated_ = true;
-    for (QEventLoop* loop : loops_) loop->exit(0);
-    if (QCoreApplication::instance()) QCoreApplication::exit(0);
+    for (const auto& leave : loopExits_) leave();
 }
 
 void TApplication::Halt() { Terminate(); }
 
-void TApplication::PushLoop(QEventLoop* loop) { loops_.push_back(loop); }
-void TApplication::PopLoop() {
-    if (!loops_.empty()) loops_.pop_back();
-}
-
 void TApplication::Minimize() {
     journal::FlushDrawing();
     journal::Record({"Minimize", "", "", ""});
-    if (journal::TestMode()) return;
-    for (TForm* form : forms_) form->Minimize();
+    TheHost().SetMinimized(true);
 }
 
 void TApplication::Restore() {
     journal::Record({"Restore", "", "", ""});
-    if (journal::TestMode()) return;
-    for (TForm* form : forms_) form->Restore();
+    TheHost().SetMinimized(false);
 }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 
-namespace {
-
-QWidget* ActiveWindowForBox() {
-    QWidget* active = QApplication::activeWindow();
-    if (active) return active;
-    for (TForm* form : Application->Forms())
-        if (form->Visible()) return form->Widget();
-    return nullptr;
-}
-
-int RunBox(const testhooks::BoxCall& call, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-           QMessageBox::StandardButton escape) {
-    journal::Record({call.kind, call.caption, call.text, IntToStr(call.flags)});
-    if (journal::TestMode()) {
-        if (!testhooks::g_boxResponder) return IDOK;
-        return testhooks::g_boxResponder(call);
-    }
-    journal::FlushDrawing();
-    QMessageBox box(icon, qt::ToQtMultiline(call.caption), qt::ToQtMultiline(call.text), buttons,
-                    ActiveWindowForBox());
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(escape);
-    NestedLoopScope scope;
-    return box.exec();
-}
-
-QMessageBox::Icon IconOf(unsigned flags) {
-    switch (flags & 0xF0) {
-        case MB_ICONERROR: return QMessageBox::Critical;
-        case MB_ICONQUESTION: return QMessageBox::Question;
-        case MB_ICONWARNING: return QMessageBox::Warning;
-        case MB_ICONINFORMATION: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
-    }
-}
-
-int ToWindowsAnswer(int qtAnswer) {
-    switch (qtAnswer) {
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        case QMessageBox::Cancel: return IDCANCEL;
-        default: return IDOK;
-    }
-}
-
-}  // namespace
-
 int TApplication::MessageBox(const String& text, const String& caption, unsigned flags) {
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    QMessageBox::StandardButton escape = QMessageBox::Ok;
-    switch (flags & 0x0F) {
-        case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
-        case MB_YESNOCANCEL:
-            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-            escape = QMessageBox::Cancel;
-            break;
-        case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
-        default: break;
-    }
-    const int answer = RunBox({"MessageBox", caption, text, flags}, IconOf(flags), buttons, escape);
-    return journal::TestMode() ? answer : ToWindowsAnswer(answer);
+    return detail::AskBox({"MessageBox", caption, text, flags, flags & 0xF0});
 }
 
 namespace detail {
@@ -472,32 +411,19 @@ void ShowDefaultErrorBox(const String& message) {
         caption = ExtractFileName(Application->ExeName());
         if (caption.size() > 4 && caption.substr(caption.size() - 4) == ".exe") caption.resize(caption.size() - 4);
     }
-    const unsigned flags = MB_OK | MB_ICONERROR;
-    RunBox({"ErrorBox", caption, message, flags}, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
+    AskBox({"ErrorBox", caption, message, MB_OK | MB_ICONERROR, MB_ICONERROR});
 }
 }  // namespace detail
 
 int MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons, int) {
-    static const char* const kCaptions[] = {"Warning", "Error", "Information", "Confirm", ""};
-    static const QMessageBox::Icon kIcons[] = {QMessageBox::Warning, QMessageBox::Critical,
-                                               QMessageBox::Information, QMessageBox::Question,
-                                               QMessageBox::NoIcon};
-    QMessageBox::StandardButtons qtButtons;
-    if (buttons & mbYes) qtButtons |= QMessageBox::Yes;
-    if (buttons & mbNo) qtButtons |= QMessageBox::No;
-    if (buttons & mbOK) qtButtons |= QMessageBox::Ok;
-    if (buttons & mbCancel) qtButtons |= QMessageBox::Cancel;
-    const QMessageBox::StandardButton escape = (buttons & mbCancel) ? QMessageBox::Cancel
-                                               : (buttons & mbNo)   ? QMessageBox::No
-                                                                    : QMessageBox::Ok;
-    const int answer = RunBox({"MessageDlg", kCaptions[type], text, buttons}, kIcons[type], qtButtons, escape);
-    if (journal::TestMode()) return answer;
-    switch (answer) {
-        case QMessageBox::Cancel: return mrCancel;
-        case QMessageBox::Yes: return mrYes;
-        case QMessageBox::No: return mrNo;
-        default: return mrOk;
-    }
+    struct Look {
+        const char* caption;
+        unsigned icon;
+    };
+    static constexpr Look kLooks[] = {{"Warning", MB_ICONWARNING}, {"Error", MB_ICONERROR},
+                                      {"Information", MB_ICONINFORMATION}, {"Confirm", MB_ICONQUESTION},
+                                      {"", 0}};
+    return detail::AskBox({"MessageDlg", kLooks[type].caption, text, buttons, kLooks[type].icon});
 }
 
 // ---- the screen ---------------------------------------------------------------

@@ -9,6 +9,11 @@
 
 namespace cl {
 
+namespace detail {
+class LoopScope;
+void ResetApplication();
+}
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 using TBorderIcons = unsigned;
@@ -68,7 +73,7 @@ public:
     TNotifyEvent OnActivate;
     TCloseEvent OnClose;
 
-    // Called by the Qt side.
+    // Called by the toolkit's side.
     void CloseRequestedByUser();
     void ResizedByUser(int clientWidth, int clientHeight);
     void EnterPressed();  // the default button, if any, is clicked
@@ -78,6 +83,7 @@ public:
     void FocusActiveControl();  // when the form's own window gets the focus
 
 private:
+    friend class detail::LoopScope;
     void ApplyGeometry() override;
     void ColorChanged() override;
     void ApplyWindowFlags();
@@ -94,7 +100,7 @@ private:
     TWinControl* activeControl_ = nullptr;
     TControl* defaultButton_ = nullptr;
     std::function<void()> defaultClick_;
-    QEventLoop* modalLoop_ = nullptr;
+    std::function<void()> leaveModalLoop_;  // while a modal loop runs
 };
 
 // Message box flags and answers, with the Windows numbers.
@@ -115,8 +121,9 @@ public:
     template <class T>
     void CreateForm(T*& global) {
         if (Terminated()) return;
-        global = new T();
-        Adopt(global);
+        auto form = std::make_unique<T>();
+        global = form.get();
+        Adopt(std::move(form));
     }
     void Run();  // shows the main form and runs the message loop
     void Terminate();
@@ -133,17 +140,21 @@ public:
 
     // Called by the layer.
     void Halt();
-    void PushLoop(QEventLoop* loop);
-    void PopLoop();
     void FormDestroyed(TForm* form);
+    // The forms made by CreateForm, the last made first; before the toolkit
+    // goes at the program's end.
+    void DestroyForms();
     ~TApplication() override;
 
 private:
-    void Adopt(TForm* form);
-    std::vector<TForm*> forms_;
-    std::vector<QEventLoop*> loops_;
+    friend class detail::LoopScope;
+    friend void detail::ResetApplication();
+    void Adopt(std::unique_ptr<TForm> form);
+    void Reset();
+    std::vector<TForm*> forms_;  // in the order made
+    std::vector<std::unique_ptr<TForm>> owned_;
+    std::vector<std::function<void()>> loopExits_;  // how to leave each running loop
     bool terminated_ = false;
-    bool running_ = false;
 };
 
 extern TApplication* Application;
@@ -173,20 +184,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// Hooks through which the test kit answers modal openings.
-namespace testhooks {
-struct BoxCall {
-    String kind;  // "MessageBox", "MessageDlg", "ErrorBox"
-    String caption;
-    String text;
-    unsigned flags;
-};
-// Returns the answer code (IDOK, IDYES, mrOk, ...).
-void SetBoxResponder(std::function<int(const BoxCall&)> responder);
-// Acts on the form (clicks, keys); the showing ends when ModalResult is set.
-// Returns false when no responder was queued.
-void SetModalResponder(std::function<bool(TForm&)> responder);
-}  // namespace testhooks
 
 }  // namespace cl

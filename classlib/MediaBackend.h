@@ -3,6 +3,8 @@
 // not load the sound libraries before its window is on screen.
 #pragma once
 
+#include <memory>
+
 namespace cl::media {
 
 class Backend {
@@ -19,5 +21,8 @@ public:
 using CreateBackend = Backend* (*)();
 constexpr const char* CreateBackendSymbol = "suite_create_media_backend";
 constexpr const char* ModuleFileName = "suite_media.so";
+
+// A backend of the module (loaded on the first call), or null.
+std::unique_ptr<Backend> LoadModuleBackend();
 
 }  // namespace cl::media

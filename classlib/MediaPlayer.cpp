@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "Host.h"
 #include "Journal.h"
 #include "MediaBackend.h"
 
@@ -42,14 +43,17 @@ String AbsolutePath(const String& path) {
 
 }  // namespace
 
+std::unique_ptr<media::Backend> media::LoadModuleBackend() {
+    media::CreateBackend create = FindCreateFunction();
+    return std::unique_ptr<media::Backend>(create ? create() : nullptr);
+}
+
 void SetMediaModule(const String& path) { g_modulePath = path; }
 
 bool MediaModuleAvailable() { return FindCreateFunction() != nullptr; }
 
-// In test mode only the journal sees the calls and no sound module is
-// loaded; `simulatedPlaying` then stands for the player's state.
+// The host's sound output, made on the first Open; null plays nothing.
 struct TMediaPlayer::Backend {
-    bool simulatedPlaying = false;
     std::unique_ptr<media::Backend> sound;
 };
 
@@ -60,31 +64,24 @@ void TMediaPlayer::Open() {
     journal::Record({"Media", FileName, "Open", ""});
     if (!backend_) {
         backend_ = std::make_unique<Backend>();
-        if (!journal::TestMode())
-            if (media::CreateBackend create = FindCreateFunction()) backend_->sound.reset(create());
+        backend_->sound = TheHost().MakeSoundOutput();
     }
-    backend_->simulatedPlaying = false;
     openFile_ = FileName;
     if (backend_->sound) backend_->sound->Open(AbsolutePath(openFile_).c_str());
 }
 
 void TMediaPlayer::Play() {
     journal::Record({"Media", FileName, "Play", ""});
-    if (!backend_) return;
-    backend_->simulatedPlaying = journal::TestMode();
-    if (backend_->sound) backend_->sound->Play();
+    if (backend_ && backend_->sound) backend_->sound->Play();
 }
 
 void TMediaPlayer::Stop() {
     journal::Record({"Media", FileName, "Stop", ""});
-    if (!backend_) return;
-    backend_->simulatedPlaying = false;
-    if (backend_->sound) backend_->sound->Stop();
+    if (backend_ && backend_->sound) backend_->sound->Stop();
 }
 
 TMPModes TMediaPlayer::Mode() const {
     if (!backend_) return mpNotReady;
-    if (backend_->simulatedPlaying) return mpPlaying;
     return backend_->sound && backend_->sound->Playing() ? mpPlaying : mpStopped;
 }
 

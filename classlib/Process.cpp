@@ -8,19 +8,15 @@
 #include <cerrno>
 #include <climits>
 
-#include <QDesktopServices>
-#include <QUrl>
-
+#include "Host.h"
 #include "Journal.h"
-#include "QtBridge.h"
+#include "LayerDetail.h"
 
 extern char** environ;
 
 namespace cl {
 
 namespace {
-
-ProcessStandIn g_standIn;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -55,9 +51,11 @@ void WaitForEnd(pid_t pid) {
     }
 }
 
+}  // namespace
+
 // posix_spawn (never a shell, no PATH search): in glibc an exec failure in the
 // child comes back as the call's error, so false covers both cases.
-bool SpawnAndWait(const String& program, const std::vector<String>& args, const String& folder) {
+bool detail::SpawnAndWait(const String& program, const std::vector<String>& args, const String& folder) {
     String executable = AbsolutePath(program);
     if (!IsExecutableFile(executable)) return false;
 
@@ -90,8 +88,6 @@ bool SpawnAndWait(const String& program, const std::vector<String>& args, const 
     WaitForEnd(pid);
     return true;
 }
-
-}  // namespace
 
 String BuildCommandLine(const String& program, const String& arguments) {
     String commandLine = "\"" + program + "\" " + arguments;
@@ -142,16 +138,12 @@ bool StartProgramAndWait(const String& commandLine) {
     String folder = ExtractFilePath(program);
 
     journal::Record({"Process", program, JoinWithBlanks(args), folder});
-    if (g_standIn) return g_standIn(program, args, folder);
-    return SpawnAndWait(program, args, folder);
+    return TheHost().StartProgram(program, args, folder);
 }
 
 void OpenWithDesktop(const String& link) {
     journal::Record({"Shell", "", link, ""});
-    if (journal::TestMode()) return;
-    QDesktopServices::openUrl(QUrl(qt::ToQt(link)));
+    TheHost().OpenWithDesktop(link);
 }
-
-void SetProcessStandIn(ProcessStandIn standIn) { g_standIn = std::move(standIn); }
 
 }  // namespace cl

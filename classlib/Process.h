@@ -27,9 +27,10 @@ bool StartProgramAndWait(const String& commandLine);
 // Hands a web or mail link to the desktop without waiting; the result is ignored.
 void OpenWithDesktop(const String& link);
 
-// Test kit: a stand-in for the started program. It gets the program path
-// (native), the arguments and the working folder, and returns whether the
-// start succeeded. Without a stand-in the program is really started.
+// In a test program only (the test kit defines it): a stand-in for the
+// started program. It gets the program path (native), the arguments and the
+// working folder, and returns whether the start succeeded. Without a
+// stand-in the program is really started.
 using ProcessStandIn =
     std::function<bool(const String& program, const std::vector<String>& args, const String& folder)>;
 void SetProcessStandIn(ProcessStandIn standIn);

@@ -6,7 +6,7 @@ namespace {
 // Function-local, so that the application object may set them while the
 // program's statics are still being made.
 struct State {
-    bool testMode = false;
+    bool recording = false;
     std::vector<Entry> entries;
     std::function<void()> flush;
 };
@@ -16,11 +16,10 @@ State& TheState() {
 }
 }  // namespace
 
-bool TestMode() { return TheState().testMode; }
-void SetTestMode(bool on) { TheState().testMode = on; }
+void SetRecording(bool on) { TheState().recording = on; }
 
 void Record(const Entry& entry) {
-    if (TheState().testMode) TheState().entries.push_back(entry);
+    if (TheState().recording) TheState().entries.push_back(entry);
 }
 const std::vector<Entry>& Entries() { return TheState().entries; }
 void Clear() { TheState().entries.clear(); }

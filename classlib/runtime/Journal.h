@@ -1,6 +1,6 @@
 // What the layer records for the test kit: every modal opening, message box,
 // sleep, process start, shell open, minimise/restore and media-player call.
-// In a real run the journal stays off and records nothing.
+// Only a test program switches it on; in a real run it records nothing.
 #pragma once
 
 #include <functional>
@@ -18,10 +18,7 @@ struct Entry {
     String detail;    // buttons, working folder, ...
 };
 
-// True while a test drives the program: modal loops and boxes are answered
-// by responders, sleeps are only recorded.
-bool TestMode();
-void SetTestMode(bool on);
+void SetRecording(bool on);
 
 void Record(const Entry& entry);
 const std::vector<Entry>& Entries();

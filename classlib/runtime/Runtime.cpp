@@ -7,9 +7,9 @@
 #include <chrono>
 #include <deque>
 #include <random>
-#include <thread>
 
 #include "CodePage.h"
+#include "Host.h"
 #include "Journal.h"
 
 namespace cl {
@@ -299,11 +299,8 @@ bool ReadFileStart(const String& path, size_t limit, String& content) {
 
 void Sleep(int milliseconds) {
     journal::FlushDrawing();
-    if (journal::TestMode()) {
-        journal::Record({"Sleep", "", IntToStr(milliseconds), ""});
-        return;
-    }
-    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    journal::Record({"Sleep", "", IntToStr(milliseconds), ""});
+    TheHost().Sleep(milliseconds);
 }
 
 uint64_t TickCount() {

@@ -1,5 +1,6 @@
 #include "TestKit.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,8 +17,14 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <typeinfo>
 
+#include "LayerDetail.h"
+#include "MediaBackend.h"
+#include "Process.h"
 #include "QtBridge.h"
+#include "TestProgram.h"
 
 namespace testkit {
 
@@ -133,6 +140,8 @@ void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
 
 bool ProgramEnded() { return cl::Application->Terminated(); }
 
+void ResetProgram() { cl::detail::ResetApplication(); }
+
 // ---- responders -----------------------------------------------------------
 
 namespace {
@@ -146,10 +155,24 @@ std::deque<std::function<void(cl::TForm&)>>& ModalActions() {
     return actions;
 }
 
-int AnswerBox(const cl::testhooks::BoxCall& call) {
+// An unanswered opening fails the test and ends the program, so that code
+// which opens the form or box again in a loop cannot keep the test running.
+void EndProgramUnanswered() { cl::Application->Terminate(); }
+
+// The form's class ("TForm2") and caption, so that the failure says which.
+String FormName(const cl::TForm& form) {
+    const char* mangled = typeid(form).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const String type = status == 0 && plain ? plain.get() : mangled;
+    return type + " \"" + form.Caption() + "\"";
+}
+
+int AnswerBox(const cl::BoxCall& call) {
     if (BoxAnswers().empty()) {
         ADD_FAILURE() << "unanswered " << call.kind << " \"" << call.caption << "\": " << call.text;
-        return cl::IDOK;
+        EndProgramUnanswered();
+        throw cl::EProgramHalt{};
     }
     const int answer = BoxAnswers().front();
     BoxAnswers().pop_front();
@@ -158,7 +181,8 @@ int AnswerBox(const cl::testhooks::BoxCall& call) {
 
 bool ActOnModal(cl::TForm& form) {
     if (ModalActions().empty()) {
-        ADD_FAILURE() << "unanswered modal form \"" << form.Caption() << "\"";
+        ADD_FAILURE() << "unanswered modal form " << FormName(form);
+        EndProgramUnanswered();
         return false;
     }
     auto action = std::move(ModalActions().front());
@@ -168,10 +192,63 @@ bool ActOnModal(cl::TForm& form) {
     return true;
 }
 
+cl::ProcessStandIn& StandIn() {
+    static cl::ProcessStandIn standIn;
+    return standIn;
+}
+
+// Plays nothing; it only knows whether it would be playing.
+class SilentSound final : public cl::media::Backend {
+public:
+    void Open(const char*) override { playing_ = false; }
+    void Play() override { playing_ = true; }
+    void Stop() override { playing_ = false; }
+    bool Playing() const override { return playing_; }
+
+private:
+    bool playing_ = false;
+};
+
+// Its ticks come only from Tick().
+class StillClock final : public cl::Clock {
+public:
+    void Start(int) override {}
+    void Stop() override {}
+};
+
+// The host of a test program: forms and boxes are answered from the queues,
+// sleeps, minimising and desktop links are only journalled, programs are
+// started by the stand-in when there is one.
+class TestHost final : public cl::Host {
+public:
+    int ShowBox(const cl::BoxCall& call) override { return AnswerBox(call); }
+    void RunModal(cl::TForm& form) override { ActOnModal(form); }
+    void RunMainLoop() override {}  // the test drives the program after Run
+    void SetMinimized(bool) override {}
+    void Sleep(int) override {}
+    bool StartProgram(const String& program, const std::vector<String>& args, const String& folder) override {
+        if (StandIn()) return StandIn()(program, args, folder);
+        return cl::detail::SpawnAndWait(program, args, folder);
+    }
+    void OpenWithDesktop(const String&) override {}
+    std::unique_ptr<cl::Clock> MakeClock(std::function<void()>) override { return std::make_unique<StillClock>(); }
+    std::unique_ptr<cl::media::Backend> MakeSoundOutput() override { return std::make_unique<SilentSound>(); }
+};
+
+TestHost& TheTestHost() {
+    static TestHost host;
+    return host;
+}
+
 }  // namespace
 
-int AnswerBoxForHooks(const cl::testhooks::BoxCall& call) { return AnswerBox(call); }
-bool ActOnModalForHooks(cl::TForm& form) { return ActOnModal(form); }
+void detail::BecomeTestProgram() {
+    cl::journal::SetRecording(true);
+    cl::SetHost(&TheTestHost());
+}
+
+RealRun::RealRun() { cl::SetHost(&cl::detail::RealHost()); }
+RealRun::~RealRun() { cl::SetHost(&TheTestHost()); }
 
 void AnswerNextBox(int answer) { BoxAnswers().push_back(answer); }
 void OnNextModal(std::function<void(cl::TForm&)> action) { ModalActions().push_back(std::move(action)); }
@@ -307,3 +384,7 @@ QImage Grab(cl::TControl* control) {
 void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::PathToQt(path)); }
 
 }  // namespace testkit
+
+namespace cl {
+void SetProcessStandIn(ProcessStandIn standIn) { testkit::StandIn() = std::move(standIn); }
+}  // namespace cl

@@ -74,6 +74,20 @@ void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
                   const std::vector<String>& args);
 // Whether the program has ended (halted, or its main form closed).
 bool ProgramEnded();
+// Destroys the forms the program made and clears its end, so that the next
+// test can start a program afresh in the same test process.
+void ResetProgram();
+
+// For its lifetime the layer runs on the real host, as in a real run: Qt's
+// loops and boxes answered by nobody but the user, real sleeps, ticking
+// timers, real program starts and sound. The journal still records.
+class RealRun {
+public:
+    RealRun();
+    ~RealRun();
+    RealRun(const RealRun&) = delete;
+    RealRun& operator=(const RealRun&) = delete;
+};
 
 // ---- responders -----------------------------------------------------------
 

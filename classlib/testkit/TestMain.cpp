@@ -1,25 +1,20 @@
-// The main of every test program: a headless Qt application in test mode.
+// The main of every test program: a headless Qt application on the test
+// kit's host.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStyleFactory>
 
 #include "Forms.h"
-#include "Journal.h"
-#include "TestKit.h"
-
-namespace testkit {
-int AnswerBoxForHooks(const cl::testhooks::BoxCall& call);
-bool ActOnModalForHooks(cl::TForm& form);
-}  // namespace testkit
+#include "TestProgram.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    cl::journal::SetTestMode(true);
-    cl::testhooks::SetBoxResponder(testkit::AnswerBoxForHooks);
-    cl::testhooks::SetModalResponder(testkit::ActOnModalForHooks);
+    testkit::detail::BecomeTestProgram();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    cl::Application->DestroyForms();  // while the Qt application still exists
+    return result;
 }

@@ -5,23 +5,13 @@
 
 #include "Journal.h"
 
-// Sets the journal's test mode for one test and gives back the old one, so
-// that a test can run either way whatever the test program's main chose.
-class TestModeScope {
+// An empty journal for one test, emptied again at its end.
+class FreshJournal {
 public:
-    explicit TestModeScope(bool on) : previous_(cl::journal::TestMode()) {
-        cl::journal::SetTestMode(on);
-        cl::journal::Clear();
-    }
-    ~TestModeScope() {
-        cl::journal::Clear();
-        cl::journal::SetTestMode(previous_);
-    }
-    TestModeScope(const TestModeScope&) = delete;
-    TestModeScope& operator=(const TestModeScope&) = delete;
-
-private:
-    bool previous_;
+    FreshJournal() { cl::journal::Clear(); }
+    ~FreshJournal() { cl::journal::Clear(); }
+    FreshJournal(const FreshJournal&) = delete;
+    FreshJournal& operator=(const FreshJournal&) = delete;
 };
 
 inline void ExpectEntry(const cl::journal::Entry& actual, const cl::journal::Entry& expected) {

@@ -259,17 +259,53 @@ TEST(Forms, TimerTicksArriveInsideAModalShowing) {
     delete form;
 }
 
-TEST(Forms, AModalShowingWithoutResponderFailsInsteadOfHanging) {
-    auto* form = new TwoButtonForm();
+// A program that opens the same form or box again until it is answered would
+// loop for ever in a test: the first unanswered opening fails the test with
+// the form's name and ends the program.
+struct UnansweredCase {
+    const char* name;
+    std::function<void(TForm& form)> open;
+    const char* named;  // what the failure names
+};
+
+void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << c.name; }
+
+class Unanswered : public ::testing::TestWithParam<UnansweredCase> {
+protected:
+    ~Unanswered() override { testkit::ResetProgram(); }
+};
+
+TEST_P(Unanswered, FailsAtOnceWithTheNameAndEndsTheProgram) {
+    auto form = std::make_unique<TwoButtonForm>();
+    int openings = 0;
     ::testing::TestPartResultArray failures;
     {
         ::testing::ScopedFakeTestPartResultReporter reporter(
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-        EXPECT_EQ(form->ShowModal(), mrCancel);
+        Dispatch([&] {
+            for (int i = 0; i < 100; ++i) {
+                ++openings;
+                GetParam().open(*form);
+            }
+        });
     }
-    EXPECT_EQ(failures.size(), 1);
-    delete form;
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(testkit::ProgramEnded());
+    EXPECT_FALSE(form->Visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Openings, Unanswered,
+    ::testing::Values(
+        UnansweredCase{"ModalForm", [](TForm& form) { form.ShowModal(); }, "TwoButtonForm \"Inner\""},
+        UnansweredCase{"MessageBox",
+                       [](TForm&) { Application->MessageBox("Once more?", "Again", MB_YESNO); }, "\"Again\""},
+        UnansweredCase{"MessageDlg", [](TForm&) { MessageDlg("Sure?", mtConfirmation, mbYes | mbNo); },
+                       "\"Confirm\""}),
+    [](const ::testing::TestParamInfo<UnansweredCase>& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxes, AreJournalledWithTheirButtons) {
     testkit::AnswerNextBox(IDNO);

@@ -18,6 +18,7 @@
 #include "Journal.h"
 #include "MediaPlayer.h"
 #include "JournalTesting.h"
+#include "TestKit.h"
 
 namespace fs = std::filesystem;
 using cl::String;
@@ -46,7 +47,7 @@ private:
 
 class JournalledPlayer : public WithApplication {
 protected:
-    TestModeScope testMode_{true};
+    FreshJournal journal_;
 };
 
 TEST_F(JournalledPlayer, RecordsEveryCallAndReportsPlayingUntilStopOrOpen) {
@@ -167,7 +168,7 @@ protected:
         return true;
     }
 
-    TestModeScope testMode_{false};
+    testkit::RealRun realRun_;
     Watchdog watchdog_{std::chrono::seconds(25)};
     fs::path folder_;
 };

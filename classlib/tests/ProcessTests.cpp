@@ -185,7 +185,7 @@ protected:
         cl::journal::SetFlushDrawing(nullptr);
     }
 
-    TestModeScope testMode_{true};
+    FreshJournal journal_;
 };
 
 TEST_F(JournalledProcess, StandInGetsTheNativeProgramItsArgumentsAndFolder) {

@@ -1,0 +1,146 @@
+// The real host: what a program does when it runs for real on the desktop.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <thread>
+
+#include "Forms.h"
+#include "LayerDetail.h"
+#include "MediaBackend.h"
+#include "QtBridge.h"
+
+namespace cl {
+
+namespace {
+
+QWidget* ActiveWindowForBox() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (TForm* form : Application->Forms())
+        if (form->Visible()) return form->Widget();
+    return nullptr;
+}
+
+QMessageBox::Icon IconOf(unsigned icon) {
+    switch (icon) {
+        case MB_ICONERROR: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+// The buttons of a box, the one that Escape presses, and the answers in the
+// Windows numbers for Qt's buttons.
+struct BoxButtons {
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    int ok, cancel, yes, no;
+};
+
+BoxButtons MessageBoxButtons(unsigned flags) {
+    BoxButtons b{QMessageBox::Ok, QMessageBox::Ok, IDOK, IDCANCEL, IDYES, IDNO};
+    switch (flags & 0x0F) {
+        case MB_OKCANCEL:
+            b.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+            b.escape = QMessageBox::Cancel;
+            break;
+        case MB_YESNOCANCEL:
+            b.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            b.escape = QMessageBox::Cancel;
+            break;
+        case MB_YESNO:
+            b.buttons = QMessageBox::Yes | QMessageBox::No;
+            b.escape = QMessageBox::No;
+            break;
+        default: break;
+    }
+    return b;
+}
+
+BoxButtons DialogButtons(TMsgDlgButtons buttons) {
+    BoxButtons b{{}, QMessageBox::Ok, mrOk, mrCancel, mrYes, mrNo};
+    if (buttons & mbYes) b.buttons |= QMessageBox::Yes;
+    if (buttons & mbNo) b.buttons |= QMessageBox::No;
+    if (buttons & mbOK) b.buttons |= QMessageBox::Ok;
+    if (buttons & mbCancel) b.buttons |= QMessageBox::Cancel;
+    b.escape = (buttons & mbCancel) ? QMessageBox::Cancel : (buttons & mbNo) ? QMessageBox::No : QMessageBox::Ok;
+    return b;
+}
+
+int WindowsAnswer(const BoxButtons& b, int qtAnswer) {
+    switch (qtAnswer) {
+        case QMessageBox::Yes: return b.yes;
+        case QMessageBox::No: return b.no;
+        case QMessageBox::Cancel: return b.cancel;
+        default: return b.ok;
+    }
+}
+
+class QtClock final : public Clock {
+public:
+    explicit QtClock(std::function<void()> tick) { QObject::connect(&timer_, &QTimer::timeout, std::move(tick)); }
+    void Start(int milliseconds) override { timer_.start(milliseconds); }
+    void Stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+class QtHost final : public Host {
+public:
+    int ShowBox(const BoxCall& call) override {
+        const BoxButtons b = call.kind == "MessageDlg" ? DialogButtons(call.flags) : MessageBoxButtons(call.flags);
+        QMessageBox box(IconOf(call.icon), qt::ToQtMultiline(call.caption), qt::ToQtMultiline(call.text), b.buttons,
+                        ActiveWindowForBox());
+        box.setTextFormat(Qt::PlainText);
+        box.setEscapeButton(b.escape);
+        NestedLoopScope scope;
+        return WindowsAnswer(b, box.exec());
+    }
+
+    void RunModal(TForm& form) override {
+        QEventLoop loop;
+        detail::LoopScope scope([&loop] { loop.quit(); }, &form);
+        loop.exec();
+    }
+
+    void RunMainLoop() override {
+        // Leaving the main loop through Qt ends the boxes' own loops too.
+        detail::LoopScope scope([] { QCoreApplication::exit(0); });
+        QApplication::exec();
+    }
+
+    void SetMinimized(bool minimized) override {
+        for (TForm* form : Application->Forms()) minimized ? form->Minimize() : form->Restore();
+    }
+
+    void Sleep(int milliseconds) override {
+        if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+
+    bool StartProgram(const String& program, const std::vector<String>& args, const String& folder) override {
+        return detail::SpawnAndWait(program, args, folder);
+    }
+
+    void OpenWithDesktop(const String& link) override { QDesktopServices::openUrl(QUrl(qt::ToQt(link))); }
+
+    std::unique_ptr<Clock> MakeClock(std::function<void()> tick) override {
+        return std::make_unique<QtClock>(std::move(tick));
+    }
+
+    std::unique_ptr<media::Backend> MakeSoundOutput() override { return media::LoadModuleBackend(); }
+};
+
+}  // namespace
+
+Host& detail::RealHost() {
+    static QtHost host;
+    return host;
+}
+
+}  // namespace cl
