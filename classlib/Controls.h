@@ -195,6 +195,8 @@ public:
 
     // Where the children's widgets live (a scroll box's inner page).
     virtual QWidget* ClientWidget() const;
+    // Called when its form is shown with this control active.
+    virtual void FormShown() {}
     void RealignChildren();
     void Restack();
     virtual void ChildGeometryChanged() {}

@@ -90,6 +90,8 @@ protected:
         QWidget::focusInEvent(e);
         form_->FocusActiveControl();
     }
+    // Tab, Shift+Tab and the arrow keys of a button all come here.
+    bool focusNextPrevChild(bool next) override { return form_->SelectNextControl(next); }
 
 private:
     TForm* form_;
@@ -107,6 +109,58 @@ constexpr FrameSize kFrames[] = {
 QRect ScreenRect() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+// Where the platform puts a form that asks for its default position: one
+// title bar's step in from the top left corner.
+constexpr int kDefaultPlaceStep = 24;
+
+// The start of a span of the given length moved so that the span lies
+// within [low, high); a span longer than that starts at low.
+int KeepInside(int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length));
+}
+
+// The focus policy a control's widget had before its tab stop was applied.
+constexpr const char* kOwnFocusPolicy = "clOwnFocusPolicy";
+
+Qt::FocusPolicy OwnFocusPolicy(QWidget* widget) {
+    const QVariant own = widget->property(kOwnFocusPolicy);
+    if (own.isValid()) return static_cast<Qt::FocusPolicy>(own.toInt());
+    widget->setProperty(kOwnFocusPolicy, static_cast<int>(widget->focusPolicy()));
+    return widget->focusPolicy();
+}
+
+// A control without a tab stop can still be clicked into, but neither the
+// keyboard navigation nor the first focus of a window ever lands on it.
+void ApplyTabStop(TWinControl* control) {
+    QWidget* widget = control->Widget();
+    if (!widget) return;
+    const Qt::FocusPolicy own = OwnFocusPolicy(widget);
+    const bool keyboard = (own & Qt::TabFocus) == Qt::TabFocus;
+    widget->setFocusPolicy(keyboard && !control->TabStop ? static_cast<Qt::FocusPolicy>(own & ~Qt::TabFocus)
+                                                         : own);
+}
+
+bool IsTabStop(const TWinControl* control) {
+    const QWidget* widget = control->Widget();
+    return control->TabStop && widget && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+           control->CanFocus();
+}
+
+// The form's windowed controls in the order Tab visits them: each parent's
+// children by TabOrder (creation order among equals), depth first.
+void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& stops) {
+    std::vector<TWinControl*> children;
+    for (TControl* child : parent->Controls())
+        if (child->IsWindowed()) children.push_back(static_cast<TWinControl*>(child));
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    for (TWinControl* child : children) {
+        ApplyTabStop(child);
+        if (IsTabStop(child)) stops.push_back(child);
+        CollectTabOrder(child, stops);
+    }
 }
 
 }  // namespace
@@ -181,6 +235,8 @@ void TForm::SetClientHeight(int height) { SetHeight(height + FrameOf(borderStyle
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     const bool resized = width != Width() || height != Height();
+    // A shown form that the program moves or grows stays on the screen.
+    if (Visible() && Widget()->isVisible()) KeepOnScreen(left, top, width, height);
     TWinControl::SetBounds(left, top, width, height);
     if (resized && OnResize) Fire(OnResize, this);
 }
@@ -213,12 +269,49 @@ void TForm::PlaceForShowing() {
         SetBounds(r.x(), r.y(), r.width(), r.height());
         return;
     }
-    if (placed_) return;
-    placed_ = true;
-    if (Position == poScreenCenter || Position == poDefault) {
+    int left = Left(), top = Top();
+    if (!placed_) {
+        placed_ = true;
         const QRect r = ScreenRect();
-        SetBounds((r.width() - Width()) / 2, (r.height() - Height()) / 2, Width(), Height());
+        if (Position == poScreenCenter) {
+            left = r.x() + (r.width() - Width()) / 2;
+            top = r.y() + (r.height() - Height()) / 2;
+        } else if (Position == poDefault) {
+            left = r.x() + kDefaultPlaceStep;
+            top = r.y() + kDefaultPlaceStep;
+        }
     }
+    KeepOnScreen(left, top, Width(), Height());
+    SetBounds(left, top, Width(), Height());
+}
+
+void TForm::KeepOnScreen(int& left, int& top, int width, int height) const {
+    if (windowState_ == wsMaximized) return;
+    const QRect r = ScreenRect();
+    left = KeepInside(left, width, r.x(), r.x() + r.width());
+    top = KeepInside(top, height, r.y(), r.y() + r.height());
+}
+
+std::vector<TWinControl*> TForm::TabStops() {
+    std::vector<TWinControl*> stops;
+    CollectTabOrder(this, stops);
+    return stops;
+}
+
+bool TForm::SelectNextControl(bool forward) {
+    const std::vector<TWinControl*> stops = TabStops();
+    if (stops.empty()) return false;
+    const QWidget* focused = QApplication::focusWidget();
+    auto current = std::find_if(stops.begin(), stops.end(), [focused](const TWinControl* c) {
+        return focused && (c->Widget() == focused || c->Widget()->isAncestorOf(focused));
+    });
+    const int count = static_cast<int>(stops.size());
+    int index = current == stops.end() ? (forward ? -1 : count) : static_cast<int>(current - stops.begin());
+    index = ((forward ? index + 1 : index - 1) % count + count) % count;
+    TWinControl* next = stops[static_cast<size_t>(index)];
+    activeControl_ = next;
+    next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TForm::SetVisible(bool visible) {
@@ -226,8 +319,15 @@ void TForm::SetVisible(bool visible) {
     if (visible) {
         SetVisibleFlag(true);
         PlaceForShowing();
+        std::vector<TWinControl*> stops = TabStops();
+        // As on the platform, a form shown without an active control gives
+        // the focus to its first control with a tab stop.
+        if (!activeControl_ && !stops.empty()) activeControl_ = stops.front();
         Widget()->show();
-        if (activeControl_ && activeControl_->Widget()) activeControl_->Widget()->setFocus();
+        if (activeControl_ && activeControl_->Widget()) {
+            activeControl_->Widget()->setFocus();
+            activeControl_->FormShown();
+        }
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
@@ -433,20 +533,26 @@ int TScreen::Height() const { return ScreenRect().height(); }
 
 // ---- a real run -----------------------------------------------------------
 
-// The toolkit is given the program's name only: it would take options such
-// as "-style" out of the arguments, which belong to the program whole. The
-// arguments and the executable's path are kept byte for byte as the system
-// gave them, so a path in any script reaches the file system unchanged.
 struct ProgramHost::Impl {
-    int toolkitArgc = 1;
-    std::vector<char*> toolkitArgv;
     std::unique_ptr<QApplication> app;
 };
 
+namespace {
+// The toolkit is given a command line of its own with an empty program name:
+// it names a window whose caption is empty after the program, so without a
+// name an empty caption stays empty. None of the program's arguments goes to
+// it either: it would take options such as "-style" out of them, and they
+// belong to the program whole. The arguments and the executable's path are
+// kept byte for byte as the system gave them, so that a path in any script
+// reaches the file system unchanged.
+int g_toolkitArgc = 1;
+char g_toolkitName[] = "";
+char* g_toolkitArgv[] = {g_toolkitName, nullptr};
+}  // namespace
+
 ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
-    std::vector<String> args(argv + std::min(argc, 1), argv + argc);
-    impl_->toolkitArgv = {argc > 0 ? argv[0] : nullptr, nullptr};
-    impl_->app = std::make_unique<QApplication>(impl_->toolkitArgc, impl_->toolkitArgv.data());
+    const std::vector<String> args(argv + std::min(argc, 1), argv + argc);
+    impl_->app = std::make_unique<QApplication>(g_toolkitArgc, g_toolkitArgv);
     // The same look on every desktop; asked for only where it is not the
     // default, since making a style by name scans the style plugins.
     if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)

@@ -81,6 +81,9 @@ public:
     void Restore();
     void Minimize();
     void FocusActiveControl();  // when the form's own window gets the focus
+    // Moves the focus to the next (or previous) control with a tab stop;
+    // false when the form has none.
+    bool SelectNextControl(bool forward);
 
 private:
     friend class detail::LoopScope;
@@ -88,6 +91,9 @@ private:
     void ColorChanged() override;
     void ApplyWindowFlags();
     void PlaceForShowing();
+    void KeepOnScreen(int& left, int& top, int width, int height) const;
+    // The controls Tab visits, in order (their widgets' focus made to match).
+    std::vector<TWinControl*> TabStops();
     void EndModalShowing();
 
     String caption_;

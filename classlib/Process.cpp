@@ -89,12 +89,6 @@ bool detail::SpawnAndWait(const String& program, const std::vector<String>& args
     return true;
 }
 
-String BuildCommandLine(const String& program, const String& arguments) {
-    String commandLine = "\"" + program + "\" " + arguments;
-    if (commandLine.size() > MaxCommandLine) commandLine.resize(MaxCommandLine);
-    return commandLine;
-}
-
 // Blanks and tabs separate words. A double quote starts or ends a quoted
 // part, in which blanks are kept; inside quotes "" stands for one quote.
 // Quotes are removed, backslashes are ordinary characters, and a quoted
@@ -128,17 +122,13 @@ std::vector<String> SplitCommandLine(const String& commandLine) {
     return words;
 }
 
-bool StartProgramAndWait(const String& commandLine) {
+bool StartProgramAndWait(const String& program, const std::vector<String>& args) {
     journal::FlushDrawing();
-    std::vector<String> words = SplitCommandLine(commandLine);
-    if (words.empty()) return false;
-
-    String program = NativePath(words.front());
-    std::vector<String> args(words.begin() + 1, words.end());
-    String folder = ExtractFilePath(program);
-
-    journal::Record({"Process", program, JoinWithBlanks(args), folder});
-    return TheHost().StartProgram(program, args, folder);
+    if (program.empty()) return false;
+    const String native = NativePath(program);
+    const String folder = ExtractFilePath(native);
+    journal::Record({"Process", native, JoinWithBlanks(args), folder});
+    return TheHost().StartProgram(native, args, folder);
 }
 
 void OpenWithDesktop(const String& link) {

@@ -8,21 +8,16 @@
 
 namespace cl {
 
-constexpr size_t MaxCommandLine = 255;
-
-// Builds the Windows-style command line: the quoted path, one blank, the
-// arguments, cut to 255 characters in all.
-String BuildCommandLine(const String& program, const String& arguments);
-
-// Splits a Windows-style command line by its rules: blanks separate words, a
-// leading blank gives no empty word, double quotes group.
+// Splits a Windows-style argument text by its rules: blanks separate words,
+// a leading blank gives no empty word, double quotes group.
 std::vector<String> SplitCommandLine(const String& commandLine);
 
-// Starts the program of the command line (never through a shell: "\" in its
-// path is "/"), with its own folder as current directory, waits for its end
-// without processing events, and tells whether it was started (an exec
+// Starts the program (a path taken whole, never split or cut, and never
+// through a shell: "\" in it is "/") with these argument words, each passed
+// whole, with the program's own folder as current directory; waits for its
+// end without processing events and tells whether it was started (an exec
 // failure is a failed start). Pending drawing is flushed first.
-bool StartProgramAndWait(const String& commandLine);
+bool StartProgramAndWait(const String& program, const std::vector<String>& args);
 
 // Hands a web or mail link to the desktop without waiting; the result is ignored.
 void OpenWithDesktop(const String& link);

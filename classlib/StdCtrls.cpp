@@ -219,6 +219,9 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         if (TForm* form = edit_->ParentForm()) form->SetActiveControl(edit_);
         QLineEdit::focusInEvent(e);
+        const bool byKeyboard = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+                                e->reason() == Qt::ShortcutFocusReason;
+        if (byKeyboard && edit_->AutoSelect) selectAll();
     }
 
 private:
@@ -249,6 +252,15 @@ void TEdit::SetSelStart(int position) {
     auto* line = static_cast<QLineEdit*>(Widget());
     line->deselect();
     line->setCursorPosition(position);
+}
+
+void TEdit::FormShown() {
+    if (AutoSelect) SelectAll();
+}
+
+void TEdit::SetFocus() {
+    TWinControl::SetFocus();
+    if (AutoSelect) SelectAll();
 }
 
 void TEdit::SetVisible(bool visible) {
@@ -308,6 +320,7 @@ TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {
     auto* widget = new qt::Bound<QPlainTextEdit>(this);
     widget->forwardMouse = true;
     widget->setLineWrapMode(QPlainTextEdit::NoWrap);
+    widget->setTabChangesFocus(true);  // Tab leaves a memo, as it leaves a form's other controls
     AttachWidget(widget);
     lines_.OnChange = [this] { ShowLines(); };
     ColorChanged();
@@ -368,9 +381,29 @@ QIcon IconOf(const TBitmap& glyph) {
 
 }  // namespace
 
+namespace {
+
+// Enter presses the focused button; the form's default button is pressed
+// only while no button has the focus.
+class ButtonWidget : public qt::Bound<QPushButton> {
+public:
+    explicit ButtonWidget(TButton* button) : Bound<QPushButton>(button) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+}  // namespace
+
 TButton::TButton(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 75, 25);
-    auto* widget = new qt::Bound<QPushButton>(this);
+    auto* widget = new ButtonWidget(this);
     widget->forwardMouse = true;
     widget->setAutoDefault(false);
     AttachWidget(widget);

@@ -96,6 +96,9 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     void SelectAll();
+    // The whole text is selected when the edit is entered by the keyboard
+    // or by the program, and when its form is shown with it active.
+    bool AutoSelect = true;
     // The caret's place: the number of characters before it.
     int SelStart() const;
     void SetSelStart(int position);  // also drops the selection
@@ -109,6 +112,8 @@ public:
     bool KeyDownFromQt(uint16_t key, TShiftState shift, char character);
     void KeyUpFromQt(uint16_t key, TShiftState shift);
     void SetVisible(bool visible) override;
+    void FormShown() override;
+    void SetFocus() override;  // entered by the program
 
 private:
     void TypeCharacter(char character);

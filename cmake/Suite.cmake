@@ -16,6 +16,7 @@ function(suite_program target)
     string(TOUPPER ${cfg} CFG)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY_${CFG} "${out}")
   endforeach()
+  install(TARGETS ${target} RUNTIME DESTINATION "${P_FOLDER}")
 endfunction()
 
 # suite_test(<target> LIBS <libs...> SOURCES <files...>)

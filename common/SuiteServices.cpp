@@ -9,8 +9,6 @@ namespace {
 
 TrainerLink g_link;
 
-cl::String CutTo255(const cl::String& text) { return text.substr(0, cl::MaxCommandLine); }
-
 // The file is remembered once the attempt to play it has been made, also
 // when opening or playing it raised.
 class RememberSoundFile {
@@ -32,7 +30,7 @@ const TrainerLink& CurrentTrainerLink() { return g_link; }
 
 // The layer always starts a program in its normal window state.
 bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t /*showState*/) {
-    return cl::StartProgramAndWait(cl::BuildCommandLine(CutTo255(program), CutTo255(arguments)));
+    return cl::StartProgramAndWait(program, cl::SplitCommandLine(arguments));
 }
 
 bool FileAvailable(const cl::String& path) { return cl::CanOpenReadWrite(path); }

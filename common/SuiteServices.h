@@ -26,9 +26,9 @@ const TrainerLink& CurrentTrainerLink();
 // The normal window state, the only show state the programs pass.
 constexpr uint16_t SW_SHOWNORMAL = 1;
 
-// Starts the program with the argument text (each cut to 255 characters,
-// the command line as well) in the program's own folder and waits for its
-// end. True when it could be started.
+// Starts the program (its path whole) with the words of the argument text,
+// each whole however long the paths are, in the program's own folder and
+// waits for its end. True when it could be started.
 bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t showState);
 
 // A file counts as present when it can be opened for reading and writing:

@@ -37,27 +37,6 @@ const char* const RulesLines[30] = {
     "the mathematical example the time stops and the maze disappears from the screen.",
 };
 
-TDefBox::TDefBox() {
-    SetCaption("The Rules");
-    SetBorderStyle(cl::bsDialog);
-    Position = cl::poScreenCenter;
-    SetClientWidth(541);
-    SetClientHeight(598);
-
-    Memo1 = new cl::TMemo(this);
-    Memo1->SetBounds(0, 0, 541, 553);
-    Memo1->Font().SetName("Times New Roman");
-    Memo1->Font().SetHeight(15);
-    Memo1->Font().SetStyle(cl::fsBold | cl::fsItalic);
-    Memo1->TabStop = false;
-    for (const char* line : RulesLines) Memo1->Lines().Add(line);
-
-    OKBtn = new cl::TButton(this);
-    OKBtn->SetCaption("Close this window");
-    OKBtn->SetBounds(8, 559, 145, 33);
-    OKBtn->ModalResult = cl::mrOk;
-    OKBtn->SetDefault(true);
-    SetActiveControl(OKBtn);  // the memo takes no focus: Enter closes the box
-}
+TDefBox::TDefBox() : TRulesBox({541, 598, 553, cl::Rect(8, 559, 8 + 145, 559 + 33)}, RulesLines) {}
 
 }  // namespace wimbrel

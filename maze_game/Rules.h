@@ -2,16 +2,13 @@
 // that closes it.
 #pragma once
 
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "RulesBox.h"
 
 namespace wimbrel {
 
-class TDefBox : public cl::TForm {
+class TDefBox : public common::TRulesBox {
 public:
     TDefBox();
-    cl::TMemo* Memo1;
-    cl::TButton* OKBtn;
 };
 
 extern TDefBox* DefBox;

@@ -10,6 +10,9 @@
 #include <csignal>
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <qpa/qplatformnativeinterface.h>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
@@ -373,6 +376,27 @@ void Tick(cl::TTimer* timer) {
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
+
+// ---- the screen -------------------------------------------------------------
+
+void SetScreenSize(int width, int height) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    void* function = native ? native->nativeResourceForIntegration("setConfiguration") : nullptr;
+    if (!function) throw std::logic_error("the platform cannot change its screen (run on \"offscreen\")");
+    const QJsonObject screen{{"name", ""}, {"x", 0}, {"y", 0}, {"width", width}, {"height", height},
+                             {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    const QJsonObject configuration{{"screens", QJsonArray{screen}}};
+    using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    reinterpret_cast<SetConfiguration>(function)(configuration, native);
+    ProcessEvents();
+    if (cl::Screen->Width() != width || cl::Screen->Height() != height)
+        throw std::logic_error("the screen did not take its new size");
+}
+
+bool WhollyOnScreen(const cl::TForm& form) {
+    return form.Left() >= 0 && form.Top() >= 0 && form.Left() + form.Width() <= cl::Screen->Width() &&
+           form.Top() + form.Height() <= cl::Screen->Height();
+}
 
 // ---- pictures ---------------------------------------------------------------
 

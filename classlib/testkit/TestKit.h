@@ -119,6 +119,14 @@ void PressEnter(cl::TControl* control);
 void Tick(cl::TTimer* timer);
 void ProcessEvents();
 
+// ---- the screen -------------------------------------------------------------
+
+// Gives the virtual display's screen this size (the headless platform's
+// own screen, so the toolkit and the layer both see it).
+void SetScreenSize(int width, int height);
+// Whether the form's outer rectangle lies wholly on the screen.
+bool WhollyOnScreen(const cl::TForm& form);
+
 // ---- pictures ---------------------------------------------------------------
 
 QImage Grab(cl::TControl* control);  // the control as shown on screen

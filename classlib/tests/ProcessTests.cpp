@@ -21,26 +21,6 @@ namespace {
 
 // ---- command line ---------------------------------------------------------
 
-TEST(BuildCommandLine, QuotesThePathAndAddsTheArguments) {
-    EXPECT_EQ(cl::BuildCommandLine("C:\\Suite\\Pellix\\Pellix.exe", "5 SOUND"),
-              "\"C:\\Suite\\Pellix\\Pellix.exe\" 5 SOUND");
-    EXPECT_EQ(cl::BuildCommandLine("/a/b", ""), "\"/a/b\" ");
-}
-
-TEST(BuildCommandLine, CutsToExactly255Characters) {
-    const String program(100, 'p');  // 102 with the quotes, 103 with the blank
-    const String fits(255 - 103, 'a');
-    EXPECT_EQ(cl::BuildCommandLine(program, fits), "\"" + program + "\" " + fits);
-
-    const String arguments = fits + "XYZ";
-    String cut = cl::BuildCommandLine(program, arguments);
-    EXPECT_EQ(cut.size(), 255u);
-    EXPECT_EQ(cut, "\"" + program + "\" " + fits);
-
-    const String longProgram(300, 'q');
-    EXPECT_EQ(cl::BuildCommandLine(longProgram, "5 SOUND"), "\"" + longProgram.substr(0, 254));
-}
-
 struct SplitCase {
     String line;
     std::vector<String> words;
@@ -118,7 +98,7 @@ protected:
 
 TEST_F(StartProgram, PassesTheArgumentsAndWaitsInTheProgramsOwnFolder) {
     auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(cl::StartProgramAndWait(cl::BuildCommandLine(child_.string(), "LCM  \"two words\" 3")));
+    ASSERT_TRUE(cl::StartProgramAndWait(child_.string(), cl::SplitCommandLine("LCM  \"two words\" 3")));
     auto waited = std::chrono::steady_clock::now() - started;
 
     // The helper writes its file only after a pause: it is there, so the call waited.
@@ -129,10 +109,27 @@ TEST_F(StartProgram, PassesTheArgumentsAndWaitsInTheProgramsOwnFolder) {
     EXPECT_EQ(Lines(ReadText(out)), expected);
 }
 
+// The path is never parsed: a quote or blank in it, or a folder path far
+// beyond 255 characters, neither starts another program nor cuts a word.
+TEST_F(StartProgram, ThePathIsTakenWholeAndEveryWordArrivesWholeWhateverTheirLength) {
+    fs::path odd = root_ / "a \"quoted\" folder" / String(120, 'x') / String(120, 'y') / "Child";
+    fs::create_directories(odd);
+    const fs::path program = odd / "Child.exe";
+    fs::copy_file(CLASSLIB_TEST_CHILD, program);
+    ASSERT_GT(program.string().size(), 255u);
+    const String trainer = odd.string() + "/Pellix/Pellix.exe";
+    ASSERT_TRUE(cl::StartProgramAndWait(program.string(), {trainer, "FRACTIONS", "SOUND", "OPEN"}));
+
+    const std::vector<String> lines = Lines(ReadText(odd / "child.out"));
+    const std::vector<String> expected = {program.string(), trainer, "FRACTIONS", "SOUND", "OPEN",
+                                          "cwd=" + odd.string()};
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(StartProgram, AcceptsBackslashesAndPathsRelativeToTheCaller) {
     // From "elsewhere", the program is "../suite folder/Child/Child.exe".
     String relative = Backslashed("../suite folder/Child/Child.exe");
-    ASSERT_TRUE(cl::StartProgramAndWait(cl::BuildCommandLine(relative, "GCF")));
+    ASSERT_TRUE(cl::StartProgramAndWait(relative, {"GCF"}));
 
     std::vector<String> lines = Lines(ReadText(folder_ / "child.out"));
     ASSERT_EQ(lines.size(), 3u);
@@ -145,7 +142,7 @@ TEST_F(StartProgram, AcceptsBackslashesAndPathsRelativeToTheCaller) {
 TEST_F(StartProgram, GivesTheChildTheCallersEnvironment) {
     fs::path named = elsewhere_ / "named.out";
     setenv("CLASSLIB_CHILD_OUT", named.c_str(), 1);
-    ASSERT_TRUE(cl::StartProgramAndWait(cl::BuildCommandLine(child_.string(), "")));
+    ASSERT_TRUE(cl::StartProgramAndWait(child_.string(), {}));
     EXPECT_TRUE(fs::exists(named));
     EXPECT_FALSE(fs::exists(folder_ / "child.out"));
 }
@@ -161,17 +158,15 @@ TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
     std::ofstream(text) << "echo started > child.out\n";
     fs::permissions(text, fs::perms::owner_all);
 
-    const std::vector<String> commandLines = {
-        cl::BuildCommandLine((folder_ / "Missing.exe").string(), "LCM 3 SOUND"),
-        cl::BuildCommandLine(plain.string(), "LCM"),
-        cl::BuildCommandLine(text.string(), "LCM"),
-        cl::BuildCommandLine(folder_.string(), "LCM"),  // a folder
+    const std::vector<String> programs = {
+        (folder_ / "Missing.exe").string(), plain.string(), text.string(),
+        folder_.string(),  // a folder
         "",
     };
-    for (const String& line : commandLines) {
+    for (const String& program : programs) {
         auto started = std::chrono::steady_clock::now();
-        EXPECT_FALSE(cl::StartProgramAndWait(line)) << line;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << line;
+        EXPECT_FALSE(cl::StartProgramAndWait(program, {"LCM", "3"})) << program;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << program;
     }
     EXPECT_FALSE(fs::exists(folder_ / "child.out"));
 }
@@ -200,10 +195,11 @@ TEST_F(JournalledProcess, StandInGetsTheNativeProgramItsArgumentsAndFolder) {
         return answer;
     });
 
-    const String line = cl::BuildCommandLine("C:\\My Suite\\Pellix\\Pellix.exe", " 5  SOUND");
-    EXPECT_FALSE(cl::StartProgramAndWait(line));
+    const String pellix = "C:\\My Suite\\Pellix\\Pellix.exe";
+    const std::vector<String> words = cl::SplitCommandLine(" 5  SOUND");
+    EXPECT_FALSE(cl::StartProgramAndWait(pellix, words));
     answer = true;
-    EXPECT_TRUE(cl::StartProgramAndWait(line));
+    EXPECT_TRUE(cl::StartProgramAndWait(pellix, words));
 
     EXPECT_EQ(program, "C:/My Suite/Pellix/Pellix.exe");
     EXPECT_EQ(args, (std::vector<String>{"5", "SOUND"}));

@@ -74,8 +74,7 @@ TEST(TrainerCommandLine, FractionsGivesTheTrainerExactlyTheLevelAndTheSound) {
     const String program = "/suite/Pellix/Pellix.exe";
     const String arguments = common::TrainerCommandLine(common::TrainerTopic("FRACTIONS"), 12, "NOSOUND");
     EXPECT_EQ(arguments, " 12 NOSOUND");
-    const std::vector<String> words = cl::SplitCommandLine(cl::BuildCommandLine(program, arguments));
-    EXPECT_EQ(words, (std::vector<String>{program, "12", "NOSOUND"}));
+    EXPECT_EQ(cl::SplitCommandLine(arguments), (std::vector<String>{"12", "NOSOUND"}));
 
     EXPECT_EQ(common::TrainerCommandLine("LCM", 0, "SOUND"), "LCM 0 SOUND");
 }

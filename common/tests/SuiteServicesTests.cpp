@@ -73,18 +73,24 @@ TEST_F(SuiteServices, RunAndWaitReturnsFalseAtOnceForAMissingProgram) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
 }
 
-TEST_F(SuiteServices, RunAndWaitCutsAnOverlongArgumentTextToTheCommandLineLimit) {
+// However long the suite folder's path, and whatever it holds, the program
+// started is that path and the game is told every word whole.
+TEST_F(SuiteServices, RunAndWaitPassesThePathWholeAndEveryArgumentWordWhole) {
     std::vector<String> seen;
-    cl::SetProcessStandIn([&](const String&, const std::vector<String>& args, const String&) {
+    String started;
+    cl::SetProcessStandIn([&](const String& program, const std::vector<String>& args, const String&) {
+        started = program;
         seen = args;
         return true;
     });
-    const String program = suite_.Path("Dovrane/Dovrane.exe");
-    EXPECT_TRUE(common::RunAndWait(program, String(300, 'x'), common::SW_SHOWNORMAL));
+    const String folder = suite_.Root() + String(202, 's') + "/a \"quoted\" name/";
+    const String program = folder + "Wimbrel/Wimbrel.exe";
+    const String arguments = "Pellix\\Pellix.exe FRACTIONS SOUND OPEN " + String(300, 'x');
+    EXPECT_TRUE(common::RunAndWait(program, arguments, common::SW_SHOWNORMAL));
     cl::SetProcessStandIn(nullptr);
 
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].size(), 255 - (program.size() + 3));  // two quotes and the blank
+    EXPECT_EQ(started, program);
+    EXPECT_EQ(seen, (std::vector<String>{"Pellix\\Pellix.exe", "FRACTIONS", "SOUND", "OPEN", String(300, 'x')}));
 }
 
 // ---- FileAvailable ----------------------------------------------------------------

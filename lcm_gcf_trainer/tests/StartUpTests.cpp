@@ -118,6 +118,7 @@ TEST_F(DovraneTest, NoSoundPlaysNothing) {
 
 TEST_F(DovraneTest, ModelessHintBoxWithoutButtonsIsCentredAboveTheMainForm) {
     Start({"LCM", "0", "NOSOUND"});
+    Form1->SetTop(200);  // the main form opens near the top; room above it
     ShowHintBox(false, false, "Sorry.", "", "");
     const common::TForm4& box = *common::Form4;
     EXPECT_TRUE(box.Visible());
@@ -142,6 +143,7 @@ TEST_F(DovraneTest, ALongExplanationMakesTheModelessBoxTallEnoughForAllOfIt) {
     const String shortText = "Sorry.";
     const String longText =
         "Sorry, 5 is not a factor of 12. Please, choose the correct number from the multiplication table.";
+    Form1->SetTop(300);  // room above the main form for the tall box
     ShowHintBox(false, false, shortText, "", "");
     const int shortHeight = common::Form4->Height();
     common::Form4->Hide();

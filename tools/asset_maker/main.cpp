@@ -1,9 +1,11 @@
 // asset_maker: draws the suite's pictures and sounds at build time.
-//   asset_maker pictures <suite folder> <contact sheet.png> <skipped list>
+//   asset_maker pictures <suite folder> <contact sheet.png> <skipped list> <made list>
 //   asset_maker builtin <folder>
-//   asset_maker voices <voice table> <suite folder> <skipped list>
+//   asset_maker voices <voice table> <suite folder> <skipped list> <made list>
 // A file that needs a missing font or synthesiser is left out with a warning
-// and listed, with the reason, in the skipped list.
+// and listed, with the reason, in the skipped list. The made list names
+// every file written into the suite folder, relative to it: the install
+// copies exactly these.
 #include "../AssetNames.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
@@ -41,6 +43,14 @@ void WriteSkippedList(const QString& path, const std::vector<Skipped>& skipped) 
     for (const Skipped& s : skipped) out << s.path << '\t' << s.reason << '\n';
 }
 
+void WriteMadeList(const QString& path, const QStringList& made) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    QTextStream out(&file);
+    for (const QString& relative : made) out << relative << '\n';
+}
+
 QImage Paint(const art::PictureJob& job) {
     const QImage picture = job.paint();
     if (picture.width() != job.width || picture.height() != job.height)
@@ -55,12 +65,14 @@ void WritePicture(const art::PictureJob& job, const QImage& picture, const QStri
     else art::WriteBmp24(picture, path);
 }
 
-void MakeSoundEffects(const QString& suiteDir) {
+void MakeSoundEffects(const QString& suiteDir, QStringList& made) {
     namespace w = assets::wimbrel;
     const QString folder = QDir(suiteDir).filePath(QString(w::Folder) + "/" + assets::SoundsFolder);
     QDir().mkpath(folder);
-    for (const char* file : w::Sounds)
+    for (const char* file : w::Sounds) {
         art::WriteWav(art::SoundEffectSynths().at(file)(), QDir(folder).filePath(file));
+        made << QString(w::Folder) + "/" + assets::SoundsFolder + "/" + file;
+    }
 }
 
 // Beside the contact sheet: each piece set as the game draws it.
@@ -81,13 +93,16 @@ void SaveBoardPreviews(const std::vector<art::SheetEntry>& sheet, const QString&
     }
 }
 
-int MakePictures(const QString& suiteDir, const QString& sheetPath, const QString& skippedPath) {
+int MakePictures(const QString& suiteDir, const QString& sheetPath, const QString& skippedPath,
+                 const QString& madePath) {
     std::vector<Skipped> skipped;
+    QStringList made;
     std::vector<art::SheetEntry> sheet;
     for (const art::PictureJob& job : art::SuitePictureJobs()) {
         try {
             const QImage picture = Paint(job);
             WritePicture(job, picture, suiteDir);
+            made << job.path;
             sheet.push_back({job.path, picture});
         } catch (const art::MissingEmojiFont& missing) {
             skipped.push_back({job.path, missing.what()});
@@ -98,10 +113,11 @@ int MakePictures(const QString& suiteDir, const QString& sheetPath, const QStrin
     if (!skipped.empty())
         Warn(QString("%1 pictures left out: the colour emoji font (fonts-noto-color-emoji) is not installed")
                  .arg(skipped.size()));
-    MakeSoundEffects(suiteDir);
+    MakeSoundEffects(suiteDir, made);
     art::PaintContactSheet(sheet).save(sheetPath);
     SaveBoardPreviews(sheet, QFileInfo(sheetPath).path());
     WriteSkippedList(skippedPath, skipped);
+    WriteMadeList(madePath, made);
     return 0;
 }
 
@@ -110,7 +126,8 @@ int MakeBuiltIn(const QString& folder) {
     return 0;
 }
 
-int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString& skippedPath) {
+int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString& skippedPath,
+               const QString& madePath) {
     const std::vector<art::VoiceLine> table = art::ReadVoiceTable(tablePath);
     const QStringList problems = art::CheckVoiceTable(table);
     if (!problems.isEmpty()) {
@@ -118,8 +135,10 @@ int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString&
         return 1;
     }
     std::vector<Skipped> skipped;
+    QStringList made;
     if (art::SpeechSynthesiserInstalled()) {
         art::SpeakVoices(table, suiteDir);
+        for (const art::VoiceLine& line : table) made << line.folder + "/" + assets::SoundsFolder + "/" + line.file;
     } else {
         Warn("voice files left out: espeak-ng is not installed");
         for (const art::VoiceLine& line : table)
@@ -127,6 +146,7 @@ int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString&
                                "espeak-ng is not installed"});
     }
     WriteSkippedList(skippedPath, skipped);
+    WriteMadeList(madePath, made);
     return 0;
 }
 
@@ -137,16 +157,16 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {
-        if (args.size() == 5 && args[1] == "pictures") return MakePictures(args[2], args[3], args[4]);
+        if (args.size() == 6 && args[1] == "pictures") return MakePictures(args[2], args[3], args[4], args[5]);
         if (args.size() == 3 && args[1] == "builtin") return MakeBuiltIn(args[2]);
-        if (args.size() == 5 && args[1] == "voices") return MakeVoices(args[2], args[3], args[4]);
+        if (args.size() == 6 && args[1] == "voices") return MakeVoices(args[2], args[3], args[4], args[5]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "asset_maker: %s\n", error.what());
         return 1;
     }
     std::fprintf(stderr,
-                 "usage: asset_maker pictures <suite folder> <contact sheet.png> <skipped list>\n"
+                 "usage: asset_maker pictures <suite folder> <contact sheet.png> <skipped list> <made list>\n"
                  "       asset_maker builtin <folder>\n"
-                 "       asset_maker voices <voice table> <suite folder> <skipped list>\n");
+                 "       asset_maker voices <voice table> <suite folder> <skipped list> <made list>\n");
     return 2;
 }

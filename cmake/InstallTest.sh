@@ -1,0 +1,44 @@
+#!/bin/sh
+# The staged suite after a pupil's run holds the files the programs write
+# (the player's name, the trainers' answers, the high-score tables); the
+# install copies the programs, the sound module and the pictures and sounds,
+# and none of those files.
+#   InstallTest.sh <build folder> <staged suite folder>
+set -eu
+build=$1
+suite=$2
+prefix=$(mktemp -d)
+made=""
+trap 'rm -rf "$prefix"; for f in $made; do rm -f "$f"; done' EXIT
+
+# What a run leaves behind, written only where nothing is yet (a developer's
+# own files stay as they are).
+leave() {
+  if [ -d "$(dirname "$1")" ] && [ ! -e "$1" ]; then
+    printf '%s' "$2" > "$1"
+    made="$made $1"
+  fi
+}
+leave "$suite/Gamer.nam" "Anna"
+for folder in Dovrane Pellix Sarnoth Wimbrel Trevast; do
+  leave "$suite/$folder/Return.ret" "$(printf '\001')12"
+done
+leave "$suite/Wimbrel/Wimbrel.hrs" "scores"
+leave "$suite/Trevast/Trevast.hrs" "scores"
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+status=0
+for program in Zentivo.exe Wimbrel/Wimbrel.exe Dovrane/Dovrane.exe; do
+  if [ -e "$suite/$program" ] && [ ! -x "$prefix/$program" ]; then
+    echo "not installed: $program"; status=1
+  fi
+done
+[ -f "$prefix/lib/suite_media.so" ] || { echo "not installed: the sound module"; status=1; }
+# Every staged picture and sound is installed.
+for asset in $(cd "$suite" && find . -type f \( -name '*.bmp' -o -name '*.jpg' -o -name '*.wav' \)); do
+  if [ ! -f "$prefix/$asset" ]; then echo "not installed: $asset"; status=1; fi
+done
+left=$(cd "$prefix" && find . -name Gamer.nam -o -name Return.ret -o -name '*.hrs')
+if [ -n "$left" ]; then echo "installed a player's file: $left"; status=1; fi
+exit $status

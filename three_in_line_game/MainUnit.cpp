@@ -1,0 +1,463 @@
+#include "MainUnit.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "AssetNames.h"
+#include "BuiltInPictures.h"
+#include "LevelProgress.h"
+#include "Moves.h"
+#include "Questions.h"
+#include "Rules.h"
+#include "SuiteProtocol.h"
+#include "SuiteServices.h"
+#include "TrainerRun.h"
+
+namespace trevast {
+
+TForm5* Form5 = nullptr;
+TrevastState Game;
+
+namespace {
+
+namespace pictures = assets::trevast;
+
+const cl::String ConfirmCaption = "Confirm";
+const cl::String WarningCaption = "Warning";
+const cl::String StatisticsCaption = "Level statistics";
+const cl::String FirstBackground = "Level0.jpg";
+
+constexpr int BackgroundMargin = 150;  // the background leaves this much of the right edge
+constexpr int BannerAspect = 3;        // width : height
+
+cl::String ImagePath(const cl::String& name) { return common::OwnFolder() + "Images\\" + name; }
+
+// A picture from the Images folder when it is there; one that cannot be
+// decoded counts as missing and the picture keeps what it held.
+template <class Picture>
+bool LoadIfAvailable(Picture& picture, const cl::String& name) {
+    const cl::String path = ImagePath(name);
+    if (!common::FileAvailable(path)) return false;
+    try {
+        picture.LoadFromFile(path);
+    } catch (const cl::EInvalidGraphic&) {
+        return false;
+    }
+    return true;
+}
+
+// A picture built into the program; one the build left out stays empty.
+void LoadBuiltIn(cl::TBitmap& picture, const char* name) {
+    if (cl::HasBuiltInPicture(name)) picture.LoadFromResource(name);
+}
+
+cl::TLabel* NewLabel(TForm5* form, const cl::String& caption, int top, int width, int height) {
+    auto* label = new cl::TLabel(form);
+    label->SetAutoSize(false);
+    label->SetCaption(caption);
+    label->SetBounds(0, top, width, height);
+    label->SetAlignment(cl::taCenter);
+    label->SetTransparent(true);
+    return label;
+}
+
+// Level and score: 24 pixels, bold, fuchsia.
+void UseBigFont(cl::TControl* control) {
+    control->Font().SetHeight(24);
+    control->Font().SetStyle(cl::fsBold);
+    control->Font().SetColor(cl::clFuchsia);
+}
+
+cl::TStaticText* NewCounter(TForm5* form, int top) {
+    auto* counter = new cl::TStaticText(form);
+    counter->SetAutoSize(false);
+    counter->SetCaption("0");
+    counter->SetAlignment(cl::taCenter);
+    counter->SetBounds(0, top, 57, 33);
+    UseBigFont(counter);
+    counter->Hide();
+    return counter;
+}
+
+cl::TImage* NewSideImage(TForm5* form, int top, const char* builtIn) {
+    auto* image = new cl::TImage(form);
+    image->SetBounds(0, top, 57, 57);
+    image->SetStretch(true);
+    LoadBuiltIn(image->Picture().Bitmap(), builtIn);
+    image->Picture().Assign(image->Picture().Bitmap());
+    image->Hide();
+    return image;
+}
+
+// The pictures of a piece set in the order of PiecePicture.
+std::array<const char*, PiecePictureCount> PieceFiles(const pictures::PieceSet& set) {
+    return {set.regularBomb, set.nuclearBomb, set.colourBombOverlay, set.unknownSign, set.timePiece};
+}
+
+}  // namespace
+
+TForm5::TForm5() {
+    SetCaption("Three in line");
+    SetBorderStyle(cl::bsNone);
+    SetBorderIcons(cl::biSystemMenu | cl::biMinimize);
+    Font().SetStyle(cl::fsBold);
+
+    Image5 = new cl::TImage(this);
+    Image5->SetStretch(true);
+    PaintBox1 = new cl::TPaintBox(this);
+    CreateSidePanel();
+    Image1 = new cl::TImage(this);
+    Image1->SetStretch(true);
+    Image1->SetTransparent(true);
+    Image1->Hide();
+    CreateGameOverControls();
+    WireEvents();
+}
+
+void TForm5::CreateSidePanel() {
+    Rules = new cl::TSpeedButton(this);
+    Rules->SetBounds(0, 4, 30, 30);
+    Rules->SetHint("Rules");
+    LoadBuiltIn(Rules->Glyph(), builtin::RulesGlyph);
+    Rules->GlyphChanged();
+
+    FinishButton = new cl::TSpeedButton(this);
+    FinishButton->SetBounds(0, 4, 52, 30);
+    FinishButton->SetCaption("EXIT");
+    FinishButton->Font().SetName("Arial");
+    FinishButton->Font().SetStyle(cl::fsBold);
+    FinishButton->Font().SetColor(cl::clRed);
+    FinishButton->SetHint("Finish this game");
+    FinishButton->Hide();
+
+    Label4 = NewLabel(this, "Level 1", 40, 129, 33);
+    UseBigFont(Label4);
+    Label5 = NewLabel(this, "Levels complete: 0", 72, 129, 16);
+    Label5->Font().SetName("Arial");
+    Label5->Font().SetHeight(12);
+    Label5->Font().SetStyle(cl::fsBold);
+
+    Image2 = NewSideImage(this, 106, builtin::TilesLeftPicture);
+    Image4 = NewSideImage(this, 178, builtin::AnswersPicture);
+    Image3 = NewSideImage(this, 258, builtin::BombStockPicture);
+    StaticText1 = NewCounter(this, 120);
+    StaticText3 = NewCounter(this, 192);
+    StaticText2 = NewCounter(this, 272);
+
+    Label1 = NewLabel(this, "Buy more bomb", 320, 129, 16);
+    Label1->Font().SetColor(cl::clBlue);
+    Label1->Font().SetStyle(cl::fsBold | cl::fsUnderline);
+    Label1->SetCursor(cl::crHandPoint);
+    Label2 = NewLabel(this, FundsText(0), 336, 97, 33);
+    Label2->SetWordWrap(true);
+
+    TimeText = NewLabel(this, "Time on this level", 376, 129, 16);
+    TimeBox = NewLabel(this, "0 m 00 s", 408, 129, 16);
+    ScoreText = NewLabel(this, "Score", 464, 129, 29);
+    ScoreBox = NewLabel(this, "0", 496, 129, 29);
+    UseBigFont(ScoreText);
+    UseBigFont(ScoreBox);
+    for (cl::TControl* control : {static_cast<cl::TControl*>(Label4), static_cast<cl::TControl*>(Label5),
+                                  static_cast<cl::TControl*>(TimeText), static_cast<cl::TControl*>(TimeBox),
+                                  static_cast<cl::TControl*>(ScoreText), static_cast<cl::TControl*>(ScoreBox)})
+        control->Hide();
+}
+
+void TForm5::CreateGameOverControls() {
+    Label6 = new cl::TLabel(this);
+    Label6->SetAutoSize(false);
+    // The face of the maze game's "GAME OVER": the words fit the small window.
+    Label6->Font().SetName("Times New Roman");
+    Label6->Font().SetStyle(cl::fsBold | cl::fsItalic);
+    Label6->SetAlignment(cl::taCenter);
+    Label6->SetTransparent(true);
+    Label6->Hide();
+
+    Memo1 = new cl::TMemo(this);
+    Memo1->Font().SetName("Courier New");
+    Memo1->Font().SetSize(9);
+    Memo1->Font().SetStyle(cl::fsBold);
+    Memo1->SetEnabled(false);
+    Memo1->TabStop = false;
+    Memo1->Hide();
+
+    CloseButton = new cl::TBitBtn(this);
+    CloseButton->SetCaption("Close this window");
+    CloseButton->SetBounds(0, 0, 145, 33);
+    CloseButton->Hide();
+}
+
+void TForm5::WireEvents() {
+    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
+    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    PaintBox1->OnMouseDown = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseDown(s, b, sh, x, y);
+    };
+    PaintBox1->OnMouseUp = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
+        PaintBox1MouseUp(s, b, sh, x, y);
+    };
+    PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
+    Timer1.SetInterval(1000);
+    Timer1.OnTimer = [this](cl::TObject* s) { Timer1Timer(s); };
+    Label1->OnClick = [this](cl::TObject* s) { Label1Click(s); };
+    Image3->OnClick = [this](cl::TObject* s) { Image3Click(s); };
+    Rules->OnClick = [this](cl::TObject* s) { RulesClick(s); };
+    FinishButton->OnClick = [this](cl::TObject* s) { FinishButtonClick(s); };
+    CloseButton->OnClick = [this](cl::TObject* s) { CloseButtonClick(s); };
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+void TForm5::FormCreate(cl::TObject*) {
+    cl::Randomize();
+    if (cl::ParamCount() < 4) {
+        cl::Application->MessageBox(common::NotStandAloneText, common::TerminationCaption, cl::MB_OK);
+        cl::Halt();
+    }
+    Game.FirstShow = true;
+    Game.AskedThisMove = false;
+    Game.GameOver = false;
+}
+
+void TForm5::FormShow(cl::TObject*) {
+    if (!Game.FirstShow) return;
+    BuildLevelShapes(Game.LevelShapes);
+    FillLevelOrder(Game);
+    Game.FirstShow = false;
+    Game.CellSelected = false;
+    SetWindowState(cl::wsMaximized);
+    Game.PlayerName = common::ReadPlayerName(common::SuiteFolder());
+
+    Game.Score = 0;
+    ShowScore();
+    ShowPlayControls(true);
+    Game.TimerPaused = false;
+    Label6->Hide();
+    PlaceSidePanel();
+    PlaceBackground();
+
+    StartFirstLevel(Game, *this);
+    LoadBackground(FirstBackground);
+    Image5->Repaint();
+    MakeLevelBitmaps();
+    RedrawBoard(false);
+}
+
+void TForm5::PlaceSidePanel() {
+    const std::pair<cl::TControl*, int> places[] = {
+        {Image2, 134},   {Image3, 134},  {Image4, 134},    {Label1, 134},      {Rules, 134},
+        {TimeText, 134}, {TimeBox, 134}, {Label4, 134},    {Label5, 134},      {ScoreText, 134},
+        {ScoreBox, 134}, {FinishButton, 54}, {StaticText1, 70}, {StaticText2, 70}, {StaticText3, 70}};
+    for (const auto& [control, fromRight] : places) control->SetLeft(Width() - fromRight);
+    Label2->SetLeft((Label1->Width() - Label2->Width()) / 2 + Label1->Left());
+}
+
+void TForm5::PlaceBackground() {
+    Image5->SetBounds(0, 0, Width() - BackgroundMargin, Height());
+    Image5->SendToBack();
+}
+
+void TForm5::ShowPlayControls(bool shown) {
+    cl::TControl* const controls[] = {FinishButton, Image2,   Image3,   Image4,    StaticText1,
+                                      StaticText2,  StaticText3, Label4, Label5, ScoreText,
+                                      ScoreBox,     TimeText, TimeBox};
+    for (cl::TControl* control : controls) control->SetVisible(shown);
+}
+
+// ---- the level's pictures ----------------------------------------------------------
+
+void TForm5::LayOutLevel() {
+    const BoardGeometry g = LayOutBoard(Width(), ClientHeight(), Game.BoardSize);
+    Game.CellSize = g.cellSize;
+    PaintBox1->SetBounds(g.left, g.top, g.side, g.side);
+    LoadLevelPictures();
+    PrepareScaledTile(Pictures, Game.CellSize);
+}
+
+void TForm5::LoadLevelPictures() {
+    LoadIfAvailable(Pictures.TileBitmap, pictures::Tile.name);
+    const pictures::PieceSet& set =
+        Game.CellSize < pictures::SmallSetBelowCellSize ? pictures::SmallSet : pictures::LargeSet;
+    const auto pieceFiles = PieceFiles(set);
+    for (int i = 0; i < PiecePictureCount; ++i) LoadIfAvailable(Pictures.PieceBitmaps[i], pieceFiles[i]);
+    for (int i = 0; i < ColourCount; ++i) LoadIfAvailable(Pictures.ColourBitmaps[i], set.colours[i]);
+    for (cl::TBitmap& picture : Pictures.PieceBitmaps) picture.Transparent = true;
+    for (cl::TBitmap& picture : Pictures.ColourBitmaps) picture.Transparent = true;
+}
+
+void TForm5::LoadBackground(const cl::String& fileName) {
+    const cl::String path = ImagePath(fileName);
+    if (!common::FileAvailable(path)) return;
+    Image5->Picture().Assign(cl::TBitmap());
+    cl::TPicture decoded;
+    try {
+        decoded.LoadFromFile(path);
+    } catch (const cl::EInvalidGraphic&) {
+        return;
+    }
+    // Stretched once to the image's size: Image5 shows it as it is, and the
+    // background under the board is cut from the same pixels.
+    cl::TBitmap stretched;
+    stretched.SetSize(Image5->Width(), Image5->Height());
+    stretched.Canvas().StretchDraw(cl::Rect(0, 0, Image5->Width(), Image5->Height()), decoded.Bitmap());
+    Image5->Picture().Assign(stretched);
+}
+
+void TForm5::MakeLevelBitmaps() {
+    const int width = PaintBox1->Width(), height = PaintBox1->Height();
+    Pictures.PictureBitmap.Clear();
+    Pictures.PictureBitmap.SetSize(width, height);
+    cl::TCanvas& canvas = Pictures.PictureBitmap.Canvas();
+    canvas.Brush.Color = Color();
+    canvas.Brush.Style = cl::bsSolid;
+    canvas.FillRect(cl::Rect(0, 0, width, height));
+    cl::TBitmap& background = Image5->Picture().Bitmap();
+    if (!background.Empty()) {
+        // The part of the background that lies under the board; the board
+        // may reach past the background's right edge.
+        const int left = PaintBox1->Left(), top = PaintBox1->Top();
+        const int right = std::min(left + width, background.Width());
+        const int bottom = std::min(top + height, background.Height());
+        if (right > left && bottom > top) {
+            canvas.CopyRect(cl::Rect(0, 0, right - left, bottom - top), background.Canvas(),
+                            cl::Rect(left, top, right, bottom));
+        }
+    }
+    Pictures.BoardBitmap.Clear();
+    Pictures.BoardBitmap.SetSize(width, height);
+}
+
+void TForm5::ShowBanner(const char* fileName) {
+    LoadIfAvailable(Image1->Picture(), fileName);
+    const int width = PaintBox1->Width(), height = width / BannerAspect;
+    Image1->SetBounds(PaintBox1->Left(), (PaintBox1->Height() / 2 - height) / 2 + PaintBox1->Top(), width, height);
+    Image1->Show();
+    Image1->BringToFront();
+}
+
+// ---- GameHost ---------------------------------------------------------------------
+
+void TForm5::RedrawBoard(bool skipFalling) {
+    if (Game.GameOver) return;
+    trevast::RedrawBoard(Game, Pictures, skipFalling);
+    ShowBoard();
+}
+
+void TForm5::RedrawCells(int x1, int y1, int x2, int y2) {
+    if (Game.GameOver) return;
+    trevast::RedrawCells(Game, Pictures, x1, y1, x2, y2);
+    ShowBoard();
+}
+
+void TForm5::DrawPieceAt(int32_t code, int px, int py) {
+    if (!Game.GameOver) trevast::DrawPieceAt(Game, Pictures, code, px, py);
+}
+
+void TForm5::ShowBoard() { PaintBox1Paint(PaintBox1); }
+
+void TForm5::AskQuestion(int x, int y) { trevast::AskQuestion(Game, *this, x, y); }
+
+void TForm5::ShowScore() { ScoreBox->SetCaption(cl::IntToStr(Game.Score)); }
+
+void TForm5::ShowCounts() {
+    Label2->SetCaption(FundsText(Game.Funds));
+    StaticText1->SetCaption(cl::IntToStr(Game.TilesLeft));
+    StaticText2->SetCaption(cl::IntToStr(Game.BombsInStock));
+    StaticText3->SetCaption(cl::IntToStr(Game.CorrectAnswers));
+}
+
+void TForm5::ShowTime(const cl::String& text) { TimeBox->SetCaption(text); }
+
+bool TForm5::Confirm(const cl::String& text) {
+    return cl::Application->MessageBox(text, ConfirmCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDYES;
+}
+
+void TForm5::Warn(const cl::String& text) {
+    cl::Application->MessageBox(text, WarningCaption, cl::MB_OK | cl::MB_ICONWARNING);
+}
+
+void TForm5::MinimizeApplication() { cl::Application->Minimize(); }
+
+void TForm5::RestoreApplication() {
+    cl::Application->Restore();
+    Repaint();
+}
+
+bool TForm5::RunTrainer(const cl::String& program, const cl::String& arguments) {
+    return common::RunTrainer(program, arguments);
+}
+
+void TForm5::ShowLevelLabels() {
+    Label4->SetCaption("Level " + cl::IntToStr(Game.CurrentLevel + 1));
+    Label5->SetCaption("Levels complete: " + cl::IntToStr(Game.LevelsComplete));
+}
+
+void TForm5::ShowLevelEnd(const cl::String& statistics) {
+    ShowBanner(pictures::LevelBanner.name);
+    cl::Application->MessageBox(statistics, StatisticsCaption, cl::MB_OK);
+    Image1->Hide();
+    Pictures.PictureBitmap.Clear();
+}
+
+void TForm5::ShowNewBackground(int k) {
+    PlaceBackground();
+    LoadBackground(pictures::Backgrounds[k]);
+    Image5->Repaint();
+    MakeLevelBitmaps();
+    RedrawBoard(false);
+}
+
+// ---- events ---------------------------------------------------------------------------
+
+void TForm5::PaintBox1Paint(cl::TObject*) {
+    if (Game.GameOver || Pictures.BoardBitmap.Empty()) return;
+    PaintBox1->Canvas()->Draw(0, 0, Pictures.BoardBitmap);
+}
+
+void TForm5::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) {
+    PressOnBoard(Game);
+}
+
+void TForm5::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
+    ReleaseOnBoard(Game, *this, x, y);
+}
+
+void TForm5::Timer1Timer(cl::TObject*) { ClockTick(Game, *this); }
+
+void TForm5::Label1Click(cl::TObject*) { BuyBomb(Game, *this); }
+
+void TForm5::Image3Click(cl::TObject*) { UseBomb(Game, *this); }
+
+void TForm5::RulesClick(cl::TObject*) {
+    if (Game.GameOver) return;
+    Game.TimerPaused = true;
+    DefBox->ShowModal();
+    Game.TimerPaused = false;
+}
+
+void TForm5::FinishButtonClick(cl::TObject*) {
+    if (Game.GameOver) return;
+    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) ==
+        cl::IDNO)
+        return;
+    EndGame(Game, *this);
+}
+
+void TForm5::CloseButtonClick(cl::TObject*) {
+    Pictures.TileBitmap.Clear();
+    for (cl::TBitmap& picture : Pictures.PieceBitmaps) picture.Clear();
+    for (cl::TBitmap& picture : Pictures.ColourBitmaps) picture.Clear();
+    Close();
+}
+
+// ---- the program ----------------------------------------------------------------
+
+void MainBlock() {
+    cl::Application->Initialize();
+    cl::Application->Title = "Three in line";
+    cl::Application->CreateForm(Form5);
+    cl::Application->CreateForm(DefBox);
+    cl::Application->Run();
+}
+
+}  // namespace trevast

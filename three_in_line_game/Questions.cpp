@@ -1,0 +1,79 @@
+#include "Questions.h"
+
+#include <algorithm>
+
+#include "SuiteProtocol.h"
+
+namespace trevast {
+
+namespace {
+
+// Restores the application when the question is over, however it ends.
+class MinimisedForQuestion {
+public:
+    explicit MinimisedForQuestion(GameHost& host) : host_(host) { host_.MinimizeApplication(); }
+    ~MinimisedForQuestion() { host_.RestoreApplication(); }
+    MinimisedForQuestion(const MinimisedForQuestion&) = delete;
+    MinimisedForQuestion& operator=(const MinimisedForQuestion&) = delete;
+
+private:
+    GameHost& host_;
+};
+
+// A clicked sign becomes a plain piece of its colour; for falling signs
+// every falling cell loses its sign.
+void RemoveSign(TrevastState& s, int x, int y) {
+    if (x >= 1 && y >= 1) {
+        s.Board[x][y] -= SignStep;
+        return;
+    }
+    for (int i = 1; i <= s.BoardSize; ++i)
+        for (int j = 1; j <= s.BoardSize; ++j)
+            if (s.FallDepth[i][j] != 0 && HoldsSign(s.Board[i][j])) s.Board[i][j] -= SignStep;
+}
+
+void Answered(TrevastState& s, GameHost& host, int x, int y) {
+    ++s.LevelStats[QuestionsAnswered];
+    RemoveSign(s, x, y);
+    ++s.CorrectAnswers;
+    host.ShowCounts();
+}
+
+}  // namespace
+
+bool DemoGame() { return cl::ParamStr(1) == DemoMode; }
+
+int32_t QuestionPoints(int questionLevel) { return (questionLevel + 1) * 100; }
+int QuestionDimes(int questionLevel) { return questionLevel + 1; }
+
+void AskQuestion(TrevastState& s, GameHost& host, int x, int y) {
+    MinimisedForQuestion minimised(host);
+    ++s.LevelStats[QuestionsAsked];
+    s.AskedThisMove = true;
+    if (DemoGame()) {
+        s.Score += DemoPoints;
+        s.Funds = AddFunds(s.Funds, DemoDimes);
+        Answered(s, host, x, y);
+    } else if (AskTrainer(s, host)) {
+        Answered(s, host, x, y);
+    } else {
+        s.Score = std::max(0, s.Score - QuestionPenalty);
+    }
+}
+
+bool AskTrainer(TrevastState& s, GameHost& host) {
+    const cl::String trainer = common::TrainerProgram(cl::ParamStr(1));
+    s.Topic = common::TrainerTopic(cl::ParamStr(2));
+    const int level = cl::Random(QuestionLevels);
+    const cl::String arguments = common::TrainerCommandLine(s.Topic, level, cl::ParamStr(3));
+    const bool started = host.RunTrainer(trainer, arguments);
+    // Read in every case, so that the answer file never outlives its question.
+    const bool solved = common::ReadTrainerAnswer(trainer) && started;
+    if (!solved) return false;
+    s.Score += QuestionPoints(level);
+    s.Funds = AddFunds(s.Funds, QuestionDimes(level));
+    host.ShowCounts();
+    return true;
+}
+
+}  // namespace trevast

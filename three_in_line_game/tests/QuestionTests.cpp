@@ -1,0 +1,177 @@
+// Questions end to end: the game starts the shared stand-in program in place
+// of the trainer in a temporary suite and reads the answer it leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "Questions.h"
+#include "TrevastFixture.h"
+
+using namespace trevastfixture;
+using namespace trevast;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Question : public TrevastTest {
+protected:
+    // The game with the stand-in at the place argument 1 names.
+    void StartWithTrainer(const std::vector<String>& args, bool trainerPresent = true) {
+        const String trainer = cl::NativePath(args[0]);
+        trainerFolder = cl::ExtractFilePath(trainer);
+        suite.MakeFolder(trainerFolder);
+        if (trainerPresent) fs::copy_file(STANDIN_TRAINER, suite.Path(trainer));
+        StartGame(args);
+        LayPattern();
+        Game.Board[3][3] += 50;  // a "?" that makes no line once answered
+    }
+
+    void AnswerFile(const String& bytes) { suite.WriteFile(trainerFolder + "Answer.bytes", bytes); }
+
+    void AskByClick() {
+        testkit::AnswerNextBox(cl::IDYES);
+        ClickCell(3, 3);
+    }
+
+    std::vector<String> Seen() const {
+        std::vector<String> lines;
+        std::ifstream in(suite.Path(trainerFolder + "Seen.txt"));
+        for (String line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    String trainerFolder;
+};
+
+struct AnswerCase {
+    const char* name;
+    bool written;
+    String bytes;
+    bool solved;
+};
+
+class AnswerBytes : public Question, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(AnswerBytes, DecideAndAreErasedAfterwards) {
+    StartWithTrainer(kTrainerGame);
+    if (GetParam().written) AnswerFile(GetParam().bytes);
+    Game.Score = 600;
+    AskByClick();
+
+    const std::vector<String> seen = Seen();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0] + "/", suite.Path(trainerFolder));  // started in its own folder
+    EXPECT_TRUE(seen[1] == "LCM" || seen[1] == "GCF") << seen[1];
+    const int level = cl::StrToInt(seen[2]);
+    EXPECT_GE(level, 0);
+    EXPECT_LE(level, 14);
+    EXPECT_EQ(seen[3], "SOUND");
+    EXPECT_FALSE(suite.Exists(trainerFolder + "Return.ret"));
+    EXPECT_EQ(Count("Minimize"), 1);
+    EXPECT_EQ(Count("Restore"), 1);
+    if (GetParam().solved) {
+        EXPECT_EQ(Game.Score, 600 + (level + 1) * 100);
+        EXPECT_EQ(Game.Funds, level + 1);
+        EXPECT_EQ(Game.Board[3][3] / 50 % 2, 0);  // the sign is gone
+        EXPECT_EQ(Form5->StaticText3->Caption(), "1");
+        EXPECT_EQ(Game.LevelStats[QuestionsAnswered], 1);
+    } else {
+        EXPECT_EQ(Game.Score, 0);  // 1000 less, never below 0
+        EXPECT_EQ(Game.Funds, 0);
+        EXPECT_EQ(Game.Board[3][3] / 50 % 2, 1);  // the sign stays
+        EXPECT_EQ(Form5->StaticText3->Caption(), "0");
+        EXPECT_EQ(Game.LevelStats[QuestionsAnswered], 0);
+    }
+    EXPECT_EQ(Game.LevelStats[QuestionsAsked], 1);
+    EXPECT_EQ(Form5->ScoreBox->Caption(), cl::IntToStr(Game.Score));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerBytes,
+                         ::testing::Values(AnswerCase{"Missing", false, "", false},
+                                           AnswerCase{"Empty", true, "", false},
+                                           AnswerCase{"Zero", true, String(1, '\0'), false},
+                                           AnswerCase{"Two", true, String(1, '\2'), false},
+                                           AnswerCase{"One", true, String(1, '\1'), true},
+                                           AnswerCase{"OneAndDigits", true, String(1, '\1') + "84", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Question, BothDrawsItsTopicForEveryQuestion) {
+    StartWithTrainer(kTrainerGame);
+    std::set<String> topics;
+    for (int i = 0; i < 40 && topics.size() < 2; ++i) {
+        Game.Board[3][3] = 150 + (3 + 6) % 4 + 1;
+        AskByClick();
+        topics.insert(Seen()[1]);
+    }
+    EXPECT_EQ(topics, (std::set<String>{"GCF", "LCM"}));
+}
+
+TEST_F(Question, FractionsGiveTheLevelFirst) {
+    StartWithTrainer({"Pellix\\Pellix.exe", "FRACTIONS", "NOSOUND", "OPEN"});
+    AskByClick();
+    const std::vector<String> seen = Seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2], "NOSOUND");
+    EXPECT_EQ(Game.Topic, "");
+}
+
+struct MoneyCase {
+    const char* name;
+    uint8_t funds;
+    int level;
+    uint8_t fundsAfter;
+    const char* shown;
+};
+
+class Earning : public Question, public ::testing::WithParamInterface<MoneyCase> {};
+
+TEST_P(Earning, FundsGrowByTheLevelAndAreFullFrom240) {
+    StartWithTrainer({"Dovrane\\Dovrane.exe", "GCF", "SOUND", "OPEN"});
+    AnswerFile(String(1, '\1'));
+    Game.Funds = GetParam().funds;
+    cl::ScriptRandom({GetParam().level});
+    AskByClick();
+    EXPECT_EQ(Seen()[2], cl::IntToStr(GetParam().level));
+    EXPECT_EQ(Game.Funds, GetParam().fundsAfter);
+    EXPECT_EQ(Form5->Label2->Caption(), GetParam().shown);
+    EXPECT_EQ(Game.Score, (GetParam().level + 1) * 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Money, Earning,
+                         ::testing::Values(MoneyCase{"Level14From239", 239, 14, 254, "Available funds $25.40"},
+                                           MoneyCase{"Level0From240", 240, 0, 255, "Available funds $25.50"},
+                                           MoneyCase{"Level5FromNothing", 0, 5, 6, "Available funds $0.60"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A trainer that cannot be started answers nothing, whatever its folder holds.
+TEST_F(Question, AFailedStartWithAnOldAnswerIsNotSolved) {
+    StartWithTrainer(kTrainerGame, false);
+    suite.WriteFile(trainerFolder + "Return.ret", String(1, '\1'));
+    Game.Score = 600;
+    AskByClick();
+    EXPECT_EQ(Game.Score, 0);
+    EXPECT_EQ(Game.CorrectAnswers, 0);
+    EXPECT_FALSE(suite.Exists(trainerFolder + "Return.ret"));
+    EXPECT_EQ(Count("Restore"), 1);
+}
+
+// A falling "?" asks at once, once per move, and loses its sign whatever the
+// answer.
+TEST_F(Question, AFallingSignAsksWithoutConfirmation) {
+    StartWithTrainer(kTrainerGame);
+    Game.Board[3][3] -= 50;
+    Game.Board[2][2] += 50;
+    Game.Board[2][4] = Game.Board[2][5] = 107;
+    Game.Board[3][6] = 107;
+    Form5->RedrawBoard(false);
+    ClickCell(3, 6);
+    ClickCell(2, 6);  // the swap makes the line (2, 4)..(2, 6)
+    EXPECT_TRUE(testkit::JournalOf("MessageBox").empty());
+    EXPECT_EQ(Count("Process"), 1);
+    EXPECT_EQ(Game.Board[2][5], (2 + 4) % 4 + 1);  // fallen three rows, plain now
+    EXPECT_EQ(Game.CorrectAnswers, 0);  // the stand-in left no answer
+}
+
+}  // namespace
