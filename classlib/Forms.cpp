@@ -415,6 +415,12 @@ void TForm::EnterPressed() {
         defaultClick_();
 }
 
+void TForm::SetFocus() {
+    if (!Visible() || !Widget()) return;
+    Widget()->activateWindow();
+    FocusActiveControl();
+}
+
 void TForm::FocusActiveControl() {
     if (activeControl_ && activeControl_->Widget() && activeControl_->CanFocus())
         activeControl_->Widget()->setFocus(Qt::OtherFocusReason);

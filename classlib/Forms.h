@@ -63,6 +63,10 @@ public:
     void SetModalResult(TModalResult result);
     bool Modal() const { return modal_; }
 
+    // A form takes the focus as a window: a shown form becomes the active
+    // window, and its active control keeps the keyboard focus.
+    void SetFocus() override;
+
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }
 

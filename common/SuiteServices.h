@@ -35,6 +35,21 @@ bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t
 // a read-only file, a folder and a missing file count as absent.
 bool FileAvailable(const cl::String& path);
 
+// Loads a picture file of the suite into a bitmap or picture when it is
+// available; one that cannot be decoded counts as missing, as the suite
+// treats a missing picture: nothing is loaded and nothing raises, so the
+// work around it goes on. True when the picture was loaded.
+template <class Picture>
+bool LoadPictureIfAvailable(Picture& picture, const cl::String& path) {
+    if (!FileAvailable(path)) return false;
+    try {
+        picture.LoadFromFile(path);
+    } catch (const cl::EInvalidGraphic&) {
+        return false;
+    }
+    return true;
+}
+
 // Rewrites "Return.ret" in the program's own folder with the single byte 1
 // (any non-zero flag) or 0. A file that cannot be opened is left as it was,
 // silently; a failing write raises EInOutError.

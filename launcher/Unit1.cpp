@@ -159,7 +159,7 @@ void TForm1::RadioGroup1Click(cl::TObject*) {
     if (chosen >= 0) {
         const GameChoice& game = kGames[static_cast<size_t>(chosen)];
         const cl::String picture = SuiteFolder() + game.picture;
-        if (common::FileAvailable(picture)) Image1->Picture().LoadFromFile(picture);
+        common::LoadPictureIfAvailable(Image1->Picture(), picture);
         RefuseChoiceWithout(game.program, kGameMissing, RadioGroup1);
     }
     EnableStart();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Step1.h"
+#include "Factorising.h"
 
 namespace dovrane {
 
@@ -14,7 +14,7 @@ struct Segment {
 struct Circle {
     int left, top, right, bottom;
 };
-// How much of a tree's list the entry box of each place draws while it is visible.
+// How much of a tree's list the entry box of each place draws while it is open.
 struct Growth {
     int lines, circles;
 };
@@ -74,7 +74,7 @@ const std::vector<cl::TColor> kLinkColours[] = {
     /* F */ {cl::clRed, cl::clLime, cl::clAqua},
 };
 
-const FactorChip& Chip(int n) { return Chips[static_cast<size_t>(n)]; }
+const FactorChip& Chip(int n) { return State.Chip(n); }
 
 void DrawTreePart(cl::TCanvas& canvas, const Tree& tree, Growth part) {
     for (int i = 0; i < part.lines; ++i) {
@@ -91,12 +91,13 @@ void DrawTreePart(cl::TCanvas& canvas, const Tree& tree, Growth part) {
 }
 
 // The trees grow with the entry boxes and stay whole once every prime is a chip.
-void DrawTrees(TForm1& form, cl::TCanvas& canvas) {
-    const Tree& tree = kTrees[static_cast<int>(LevelInfoOf(Level).layout)];
-    const std::vector<int>& order = BoxOrderOf(Level);
+void DrawTrees(cl::TCanvas& canvas) {
+    const Tree& tree = kTrees[static_cast<int>(LevelInfoOf(State.Level).layout)];
+    const std::vector<int>& order = BoxOrderOf(State.Level);
+    const int open = OpenBox(State);
     for (size_t place = 0; place < tree.growth.size(); ++place)
-        if (form.Edit(order[place])->Visible()) DrawTreePart(canvas, tree, tree.growth[place]);
-    if (ChipCount >= TreeChipCount(Level))
+        if (open && order[place] == open) DrawTreePart(canvas, tree, tree.growth[place]);
+    if (State.ChipCount >= TreeChipCount(State.Level))
         DrawTreePart(canvas, tree, {static_cast<int>(tree.lines.size()), static_cast<int>(tree.circles.size())});
 }
 
@@ -104,19 +105,19 @@ void DrawTrees(TForm1& form, cl::TCanvas& canvas) {
 cl::TLabel* SlotSign(TForm1& form, int k) {
     static constexpr int kSigns[] = {0, 0, 5, 6, 7, 8, 11, 12};
     static constexpr int kSignsAtLevel14[] = {0, 0, 5, 6, 7, 8, 15, 16};
-    return form.X(Level == 14 ? kSignsAtLevel14[k] : kSigns[k]);
+    return form.X(State.Level == 14 ? kSignsAtLevel14[k] : kSigns[k]);
 }
 
 // A slot opens for each chip dropped; the equals sign comes with the last
 // slot for the LCM and once the last slot is filled for the GCF.
 void DrawAnswerRow(TForm1& form, cl::TCanvas& canvas) {
-    const Topic topic = CurrentTopic();
-    const int y = ShapeOf(LevelInfoOf(Level).layout).answerRowTop;
-    const int trees = TreeChipCount(Level);
-    const int slots = AnswerFactorCount(Level, topic);
+    const Topic topic = State.Topic;
+    const int y = ShapeOf(LevelInfoOf(State.Level).layout).answerRowTop;
+    const int trees = TreeChipCount(State.Level);
+    const int slots = AnswerFactorCount(State.Level, topic);
     canvas.Brush.Color = cl::clWhite;
     canvas.Brush.Style = cl::bsSolid;
-    for (int k = 1; k <= slots && ChipCount > trees + k - 2; ++k) {
+    for (int k = 1; k <= slots && State.ChipCount > trees + k - 2; ++k) {
         canvas.Ellipse(225 + 45 * (k - 1), y, 255 + 45 * (k - 1), y + 45);
         if (k < 2) continue;
         cl::TLabel* sign = SlotSign(form, k);
@@ -125,7 +126,7 @@ void DrawAnswerRow(TForm1& form, cl::TCanvas& canvas) {
         sign->Show();
     }
     const int equalsAfter = topic == Topic::Lcm ? trees + slots - 2 : trees + slots - 1;
-    if (ChipCount <= equalsAfter) return;
+    if (State.ChipCount <= equalsAfter) return;
     const int x = 260 + 45 * (slots - 1);
     for (int height : {y + 20, y + 24}) {
         canvas.MoveTo(x, height);
@@ -134,8 +135,8 @@ void DrawAnswerRow(TForm1& form, cl::TCanvas& canvas) {
 }
 
 void DrawChips(cl::TCanvas& canvas) {
-    const bool hatchesInGray = Level == 9 || Level == 10;
-    for (int n = 1; n <= ChipCount; ++n) {
+    const bool hatchesInGray = State.Level == 9 || State.Level == 10;
+    for (int n = 1; n <= State.ChipCount; ++n) {
         const FactorChip& chip = Chip(n);
         canvas.Brush.Color = hatchesInGray && chip.Pattern ? cl::clGray : chip.Color;
         canvas.Brush.Style = static_cast<cl::TBrushStyle>(chip.Pattern);
@@ -157,17 +158,17 @@ void DrawLink(cl::TCanvas& canvas, cl::TColor colour, const FactorChip& treeChip
 }
 
 void DrawColourLinks(cl::TCanvas& canvas) {
-    const int trees = TreeChipCount(Level);
-    for (cl::TColor colour : kLinkColours[static_cast<int>(LevelInfoOf(Level).layout)])
+    const int trees = TreeChipCount(State.Level);
+    for (cl::TColor colour : kLinkColours[static_cast<int>(LevelInfoOf(State.Level).layout)])
         for (int i = 1; i <= trees; ++i)
-            for (int j = trees + 1; j <= ChipCount; ++j)
+            for (int j = trees + 1; j <= State.ChipCount; ++j)
                 if (Chip(i).Color == colour && Chip(j).Color == colour) DrawLink(canvas, colour, Chip(i), Chip(j));
 }
 
 void DrawGrayLinks(cl::TCanvas& canvas) {
-    const int trees = TreeChipCount(Level);
+    const int trees = TreeChipCount(State.Level);
     for (int i = 1; i <= trees; ++i)
-        for (int j = trees + 1; j <= ChipCount; ++j)
+        for (int j = trees + 1; j <= State.ChipCount; ++j)
             if (Chip(i).Color == cl::clSilver && Chip(j).Color == cl::clSilver && Chip(i).Value == Chip(j).Value)
                 DrawLink(canvas, cl::clSilver, Chip(i), Chip(j));
 }
@@ -175,14 +176,14 @@ void DrawGrayLinks(cl::TCanvas& canvas) {
 }  // namespace
 
 void DrawExercise(TForm1& form) {
-    if (ExerciseState == StateIdle) return;
+    if (State.ExerciseState == StateIdle) return;
     cl::TCanvas& canvas = *form.PaintBox1->Canvas();
     canvas.Pen.Mode = cl::pmCopy;
-    DrawTrees(form, canvas);
-    if (ExerciseState >= StateBuildingAnswer) DrawAnswerRow(form, canvas);
+    DrawTrees(canvas);
+    if (State.ExerciseState >= StateBuildingAnswer) DrawAnswerRow(form, canvas);
     DrawChips(canvas);
-    if (ShowLinks) DrawColourLinks(canvas);
-    if (ShowGrayLinks && (Level == 9 || Level == 10)) DrawGrayLinks(canvas);
+    if (State.ShowLinks) DrawColourLinks(canvas);
+    if (State.ShowGrayLinks && (State.Level == 9 || State.Level == 10)) DrawGrayLinks(canvas);
 }
 
 }  // namespace dovrane

@@ -18,24 +18,6 @@ namespace dovrane {
 
 TForm1* Form1 = nullptr;
 
-int Level = 0;
-uint8_t BandSize = 0;
-FactorSlots Factors{};
-int32_t ExerciseState = StateIdle;
-uint8_t NoMistakes = 0;
-uint8_t ShowLinks = 0;
-uint8_t ShowGrayLinks = 0;
-uint8_t ChipCount = 0;
-std::array<FactorChip, MaxChips + 1> Chips{};
-uint8_t DragActive = 0;
-uint8_t RightButtonDown = 0;
-int32_t DragOriginX = NoPoint, DragOriginY = NoPoint;
-int32_t DragX = 0, DragY = 0;
-std::array<int32_t, 7> TypedValue{};
-cl::String LastSoundFile;
-
-Topic CurrentTopic() { return TopicOf(cl::ParamStr(1)); }
-
 namespace {
 
 constexpr int ToolBarHeight = 41;
@@ -49,6 +31,16 @@ cl::TLabel* TForm1::* const kExerciseLabels[] = {
     &TForm1::Label5,  &TForm1::Label6,  &TForm1::Label7,  &TForm1::Label8,  &TForm1::Label9,
     &TForm1::Label11, &TForm1::Label15, &TForm1::Label16, &TForm1::Label17, &TForm1::Label18,
     &TForm1::Label21, &TForm1::Label23,
+};
+
+// The labels that show quotients, by their number.
+struct NumberedLabel {
+    int number;
+    cl::TLabel* TForm1::*label;
+};
+constexpr NumberedLabel kQuotientLabels[] = {
+    {7, &TForm1::Label7},   {8, &TForm1::Label8},   {9, &TForm1::Label9},   {17, &TForm1::Label17},
+    {18, &TForm1::Label18}, {21, &TForm1::Label21}, {23, &TForm1::Label23},
 };
 
 std::vector<cl::String> Arguments() {
@@ -184,6 +176,12 @@ void TForm1::CreateEntryBoxes() {
     }
 }
 
+cl::TLabel* TForm1::QuotientLabel(int number) const {
+    for (const NumberedLabel& entry : kQuotientLabels)
+        if (entry.number == number) return this->*entry.label;
+    return nullptr;
+}
+
 cl::TLabel* TForm1::MakeLabel(const cl::String& caption, int left, int top) {
     cl::TLabel* label = common::MakeLabel(this, caption, left, top);
     label->SetTransparent(true);
@@ -229,7 +227,7 @@ void TForm1::FormCreate(cl::TObject*) {
     Label18->SetTop(128);
     Label21->SetLeft(480);
     Label21->SetTop(128);
-    ExerciseState = StateIdle;
+    State.ExerciseState = StateIdle;
     if (cl::ParamCount() < 3) {
         ShowMessage(common::NotStandAloneText, common::TerminationCaption);
         cl::Halt();
@@ -245,15 +243,16 @@ void TForm1::FormShow(cl::TObject*) {
     WriteReturnFileWithAnswer(0, "0");
     const int32_t level = cl::StrToInt(cl::ParamStr(2));
     if (level < 0 || level >= LevelCount) cl::Halt();
-    Level = level;
+    State.Level = level;
+    State.Topic = TopicOf(cl::ParamStr(1));
     LayOutForLevel();
-    const LevelInfo& info = LevelInfoOf(Level);
+    const LevelInfo& info = LevelInfoOf(State.Level);
     NewExercise(info.bandSize, info.bandStart);
     PaintBox1->Repaint();
 }
 
 void TForm1::LayOutForLevel() {
-    const LevelInfo& info = LevelInfoOf(Level);
+    const LevelInfo& info = LevelInfoOf(State.Level);
     Label4->SetLeft(info.label4Left);
     if (info.label15Left) Label15->SetLeft(info.label15Left);
     Label11->SetTop(info.label11Top);
@@ -265,15 +264,10 @@ void TForm1::LayOutForLevel() {
 }
 
 void TForm1::NewExercise(uint8_t bandSize, uint8_t bandStart) {
-    BandSize = bandSize;
-    ShowLinks = 0;
-    ShowGrayLinks = 0;
-    NoMistakes = 1;
-    const DrawnNumbers drawn = DrawNumbers(Level, Band{bandSize, bandStart}, Arguments());
-    Factors = drawn.factors;
+    BeginExercise(State, Band{bandSize, bandStart}, Arguments());
     cl::TLabel* numberLabels[] = {Label3, Label4, Label15};
-    for (size_t i = 0; i < drawn.numbers.size(); ++i) numberLabels[i]->SetCaption(cl::IntToStr(drawn.numbers[i]));
-    if (drawn.numbers.size() == 3) Label15->Show();
+    for (size_t i = 0; i < State.Numbers.size(); ++i) numberLabels[i]->SetCaption(cl::IntToStr(State.Numbers[i]));
+    if (State.Numbers.size() == 3) Label15->Show();
 
     Label2->Show();
     PlaySoundFile(Voice("Step1.wav"));
@@ -285,7 +279,6 @@ void TForm1::NewExercise(uint8_t bandSize, uint8_t bandStart) {
     X(3)->Hide();
     Edit(1)->Show();
     Edit(1)->SetFocus();
-    ExerciseState = StateFactorising;
     PaintBox1->Repaint();
 }
 
@@ -301,18 +294,13 @@ void TForm1::SpeedButton2Click(cl::TObject*) {
     SetCaption(" ");
     SetWidth(IdleWidth);
     SetHeight(IdleHeight);
-    ShowLinks = 0;
-    ShowGrayLinks = 0;
+    State.ShowLinks = 0;
+    State.ShowGrayLinks = 0;
     Close();
 }
 
 void TForm1::FormHide(cl::TObject*) {
-    ExerciseState = StateIdle;
-    for (int i = 1; i <= MaxChips; ++i) {
-        FactorChip& chip = Chips[static_cast<size_t>(i)];
-        chip = FactorChip{0, 0, chip.Value, cl::clSilver, 0};
-    }
-    ChipCount = 0;
+    ResetExercise(State);
     X(3)->SetLeft(288);
     X(3)->SetTop(132);
     X(9)->SetLeft(468);
@@ -330,14 +318,14 @@ void TForm1::FormHide(cl::TObject*) {
 void TForm1::PaintBox1Paint(cl::TObject*) { DrawExercise(*this); }
 
 void TForm1::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton button, cl::TShiftState, int x, int y) {
-    PressOnSurface(button, x, y);
+    PressOnSurface(State, button == cl::mbLeft, button == cl::mbRight, x, y);
 }
 
 void TForm1::PaintBox1MouseMove(cl::TObject*, cl::TShiftState, int x, int y) { DragOutline(*this, x, y); }
 
 void TForm1::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
-    if (ExerciseState == StateChoosingCommon) ChooseCommonFactor(*this, x, y);
-    else if (ExerciseState == StateBuildingAnswer) DropIntoAnswerRow(*this, x, y);
+    if (State.ExerciseState == StateChoosingCommon) ChooseCommonFactor(*this, x, y);
+    else if (State.ExerciseState == StateBuildingAnswer) DropIntoAnswerRow(*this, x, y);
     EndRelease(*this);
 }
 
@@ -382,12 +370,17 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
 void PlaySoundFile(const cl::String& name) {
     static cl::String soundSwitch;
     soundSwitch = cl::ParamStr(3);
-    common::SetTrainerLink({nullptr, &soundSwitch, &LastSoundFile, &Form1->MediaPlayer1});
+    common::SetTrainerLink({nullptr, &soundSwitch, &State.LastSoundFile, &Form1->MediaPlayer1});
     common::PlaySoundFile(name);
 }
 
 void ShowMessage(const cl::String& text, const cl::String& caption, unsigned icon) {
     cl::Application->MessageBox(text, caption, cl::MB_OK | icon);
+}
+
+void Say(const Saying& saying) {
+    if (*saying.voice) PlaySoundFile(saying.voice);
+    if (!saying.text.empty()) ShowMessage(saying.text);
 }
 
 }  // namespace dovrane

@@ -1,56 +1,21 @@
-// The trainer's main form and the state of its one exercise: start-up from
-// the command line, the layout per level, the numbers, and the trainer's own
-// answer writer, hint-box driver and voice player. The three steps, the
-// drawing and the pickers work on the state declared here.
+// The trainer's main form: start-up from the command line, the layout per
+// level, the numbers shown, and the trainer's own answer writer, hint-box
+// driver and voice player.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "Exercise.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
-#include "Levels.h"
 #include "MediaPlayer.h"
-#include "Numbers.h"
 #include "StdCtrls.h"
 
 namespace dovrane {
 
-// One factor drawn as an oval on the drawing surface, on a grid of 15-pixel
-// cells: its centre is at (Col * 15, Row * 15 + 7).
-struct FactorChip {
-    uint8_t Col = 0;
-    uint8_t Row = 0;
-    uint8_t Value = 0;
-    cl::TColor Color = cl::clSilver;  // gray, or the mark of a common factor
-    uint8_t Pattern = 0;              // brush style; the hatch of a factor two numbers share
-};
-
-// ---- the exercise's state ----------------------------------------------------
-
-enum : int32_t { StateIdle = 0, StateFactorising = 1, StateChoosingCommon = 2, StateBuildingAnswer = 3 };
-
-inline constexpr int MaxChips = 30;
-inline constexpr int32_t NoPoint = 100000000;  // lies in no grid cell
-
-extern int Level;             // 0 .. 14, set when the window is first shown
-extern uint8_t BandSize;
-extern FactorSlots Factors;   // F1 .. F10; during Step 3 the factors still needed
-extern int32_t ExerciseState;
-extern uint8_t NoMistakes;
-extern uint8_t ShowLinks;
-extern uint8_t ShowGrayLinks;
-extern uint8_t ChipCount;
-extern std::array<FactorChip, MaxChips + 1> Chips;  // chips 1 .. 30 (index 0 unused)
-extern uint8_t DragActive;
-extern uint8_t RightButtonDown;
-extern int32_t DragOriginX, DragOriginY;
-extern int32_t DragX, DragY;
-extern std::array<int32_t, 7> TypedValue;  // slots 1 .. 6 (index 0 unused)
-extern cl::String LastSoundFile;
-
-// The exercise's topic, from argument 1.
-Topic CurrentTopic();
+// The exercise's state and its rules live in the model (Exercise.h and the
+// step rules); this form and the step units apply what the rules decide.
 
 // ---- the main form -----------------------------------------------------------------
 
@@ -85,6 +50,9 @@ public:
     // The entry boxes Edit1 .. Edit10 and the signs X1 .. X16.
     cl::TEdit* Edit(int k) const { return edits_.at(static_cast<size_t>(k - 1)); }
     cl::TLabel* X(int k) const { return signs_.at(static_cast<size_t>(k - 1)); }
+    // A label that shows a quotient in the factor trees, by its number (7,
+    // 8, 9, 17, 18, 21 or 23).
+    cl::TLabel* QuotientLabel(int number) const;
 
     void FormCreate(cl::TObject* sender);
     void FormShow(cl::TObject* sender);
@@ -137,5 +105,8 @@ void PlaySoundFile(const cl::String& name);
 
 // The application's message box with an OK button and the given caption.
 void ShowMessage(const cl::String& text, const cl::String& caption = "", unsigned icon = 0);
+
+// Plays the saying's voice and shows its text in a box (each when given).
+void Say(const Saying& saying);
 
 }  // namespace dovrane

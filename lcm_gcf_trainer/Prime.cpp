@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Factorising.h"
 #include "Hints.h"
 #include "Levels.h"
 #include "Math_LCM.h"
@@ -14,15 +15,13 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-// The picker's window stands beside the entry box in use: the
-// highest-numbered visible one.
+// The picker's window stands beside the entry box in use.
 void PlaceBesideEntryBox(cl::TForm& picker) {
-    for (int k = 1; k <= 10; ++k) {
-        const cl::TEdit* box = Form1->Edit(k);
-        if (!box->Visible()) continue;
-        picker.SetLeft(Form1->Left() + box->Left() + 4);
-        picker.SetTop(Form1->Top() + box->Top() + 54);
-    }
+    const int open = OpenBox(State);
+    if (!open) return;
+    const cl::TEdit* box = Form1->Edit(open);
+    picker.SetLeft(Form1->Left() + box->Left() + 4);
+    picker.SetTop(Form1->Top() + box->Top() + 54);
 }
 
 cl::TSpeedButton* ProductCell(int k) { return common::Form2->Cell(2 * common::TForm2::Entries + k); }
@@ -60,7 +59,7 @@ void TForm3::FormClose(cl::TObject*, cl::TCloseAction&) { common::Form4->Hide();
 
 void PickFromPrimeList(const cl::String& message) {
     common::TablePick = 0;
-    NoMistakes = 0;
+    CountHelp(State);
     PlaceBesideEntryBox(*Form3);
     ShowHintBox(false, false, message, "", "");
     do {
@@ -71,7 +70,7 @@ void PickFromPrimeList(const cl::String& message) {
 
 // A pick of 0 (the table closed without a click) is never taken, also when
 // the third factor has become 0.
-void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t factorC, const cl::String& numberText,
+void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t factorC, int32_t number,
                                  const cl::String& message) {
     std::array<int, 3> f = {factorA, factorB, factorC};
     std::sort(f.begin(), f.end(), std::greater<>());
@@ -80,7 +79,7 @@ void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t facto
         multiplicand = f[1];
         f[2] = 0;
     }
-    NoMistakes = 0;
+    CountHelp(State);
     common::TForm2& table = *common::Form2;
     PlaceBesideEntryBox(table);
     for (int k = 1; k <= common::TForm2::Entries; ++k) {
@@ -93,7 +92,6 @@ void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t facto
         const int32_t pick = common::TablePick;
         return pick != 0 && std::find(f.begin(), f.end(), pick) != f.end();
     };
-    const int32_t number = cl::ConvertNumber(numberText).Value;
     do {
         ShowHintBox(false, false, message, "", "");
         table.ShowModal();

@@ -34,9 +34,9 @@ void PickFromPrimeList(const cl::String& message);
 
 // Fills the multiplication table with the multiples of the smallest factor
 // (the middle one when the smallest is 1), shows it beside the entry box
-// with the message until one of the factors is clicked, marking numberText's
+// with the message until one of the factors is clicked, marking the number's
 // product in red from the second showing on. The pick is left in TablePick.
-void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t factorC, const cl::String& numberText,
+void PickFromMultiplicationTable(uint8_t factorA, uint8_t factorB, uint8_t factorC, int32_t number,
                                  const cl::String& message);
 
 }  // namespace dovrane

@@ -63,11 +63,10 @@ void LoadGlyph(cl::TBitmap& glyph, const char* name) {
     if (cl::HasBuiltInPicture(name)) glyph.LoadFromResource(name);
 }
 
-// A picture from the game's "Images" folder, when it is there.
+// A picture from the game's "Images" folder, when it is there and whole.
 template <class Picture>
 void LoadIfAvailable(Picture& picture, const cl::String& name) {
-    const cl::String path = common::OwnFolder() + "Images\\" + name;
-    if (common::FileAvailable(path)) picture.LoadFromFile(path);
+    common::LoadPictureIfAvailable(picture, common::OwnFolder() + "Images\\" + name);
 }
 
 cl::TLabel* NewLabel(TForm5* form, const cl::String& caption, int top, int width, int height) {

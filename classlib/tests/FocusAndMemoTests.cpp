@@ -1,5 +1,6 @@
 // The active control keeps the keyboard focus when the form's own window is
-// clicked; a memo can be made and coloured.
+// clicked; a form given the focus becomes the active window; a memo can be
+// made and coloured.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,6 +36,35 @@ TEST(Focus, AClickOnAControlThatTakesNoFocusLeavesItWithTheActiveControl) {
     form->Widget()->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), form->Widget());
     delete form;
+}
+
+TEST(Focus, AFormThatTakesTheFocusBecomesTheActiveWindowAndKeepsItsActiveControl) {
+    auto* main = new TForm();
+    auto* edit = new TEdit(main);
+    auto* tool = new TForm();
+    tool->SetBorderStyle(bsToolWindow);
+    auto* button = new TButton(tool);
+    main->Show();
+    edit->SetFocus();
+    tool->Show();
+    button->SetFocus();
+
+    main->SetFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main->Widget()));
+    EXPECT_EQ(QApplication::activeWindow(), main->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+    EXPECT_EQ(main->ActiveControl(), edit) << "the form does not become its own active control";
+
+    tool->SetFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool->Widget()));
+    EXPECT_EQ(QApplication::focusWidget(), button->Widget());
+
+    // A hidden form takes nothing.
+    tool->Hide();
+    tool->SetFocus();
+    EXPECT_FALSE(tool->Visible());
+    delete tool;
+    delete main;
 }
 
 TEST(Memo, IsMadeAndColouredWithItsLines) {

@@ -37,18 +37,22 @@ bool ReadTrainerAnswer(const cl::String& trainerProgramPath) {
     return solved;
 }
 
-// The digits are folded as the answer's writer wrote them; a damaged file
-// only wraps the number around instead of overflowing it. No more is read
-// than the flag and the digits of the largest answer.
+// The digits are folded as the answer's writer wrote them. A damaged file
+// (a byte that is no digit, more digits than any answer has) gives no
+// number rather than a wrong one.
 LcmAnswer ReadLcmAnswer(const cl::String& lcmTrainerProgramPath) {
+    constexpr int MostDigits = 9;  // every nine-digit number fits 32 bits
     LcmAnswer answer;
-    cl::String bytes;
-    if (!cl::ReadFileStart(AnswerFileOf(lcmTrainerProgramPath), 1 + MaxAnswerDigits, bytes) || bytes.empty())
-        return answer;
-    answer.Flag = static_cast<uint8_t>(bytes[0]);
-    uint32_t number = 0;
-    for (size_t i = 1; i < bytes.size(); ++i) number = number * 10u + static_cast<uint8_t>(bytes[i]) - 48u;
-    answer.Number = static_cast<int32_t>(number);
+    cl::File file;
+    if (!file.OpenRead(AnswerFileOf(lcmTrainerProgramPath)) || file.Eof()) return answer;
+    answer.Flag = file.ReadByte();
+    int32_t number = 0;
+    for (int digits = 0; !file.Eof(); ++digits) {
+        const uint8_t c = file.ReadByte();
+        if (c < '0' || c > '9' || digits == MostDigits) return answer;
+        number = number * 10 + (c - '0');
+    }
+    answer.Number = number;
     return answer;
 }
 

@@ -94,9 +94,6 @@ cl::String AnswerFileIn(const cl::String& folder);
 // "Return.ret" beside a program.
 cl::String AnswerFileOf(const cl::String& programPath);
 
-// The digits of the largest answer: a 32-bit number in decimal.
-inline constexpr size_t MaxAnswerDigits = 10;
-
 // A game's reading of a trainer's answer: solved only when the file opens
 // and its first byte is 1. The file is erased afterwards in every case, so
 // it never outlives its question.
@@ -104,7 +101,8 @@ bool ReadTrainerAnswer(const cl::String& trainerProgramPath);
 
 // The LCM & GCF trainer's long answer as the fractions trainer reads it: the
 // flag byte, then the digits folded into a number. A missing or empty file
-// gives 0 and 0. The file stays in place.
+// gives 0 and 0; a byte after the flag that is no digit, or more than nine
+// digits, gives the number 0. The file stays in place.
 struct LcmAnswer {
     uint8_t Flag = 0;
     int32_t Number = 0;

@@ -38,10 +38,8 @@ TEST_F(FileLimits, ANameIsStoredToItsFirst255Characters) {
     EXPECT_EQ(suite_.ReadFile("Gamer.nam"), name.substr(0, 255));
 }
 
-TEST_F(FileLimits, ALongAnswerIsReadToItsFlagAndTenDigits) {
-    suite_.WriteFile("Dovrane/Return.ret", String(1, '\1') + "1234567890" + "999");
-    EXPECT_EQ(common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe")).Number, 1234567890);
-
+TEST_F(FileLimits, AHugeAnswerIsReadNoFurtherThanAnAnswerGoes) {
+    suite_.MakeFolder("Dovrane");
     MakeHugeFile(suite_, "Dovrane/Return.ret");
     common::LcmAnswer answer;
     EXPECT_LT(SecondsFor([&] { answer = common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe")); }), 1.0);

@@ -133,6 +133,10 @@ TEST_F(AnswerFiles, TheFractionsTrainerReadsTheFlagAndTheNumberAndLeavesTheFile)
         {"solved", true, String(1, '\1') + "36", 1, 36},
         {"with mistakes", true, String(1, '\0') + "12", 0, 12},
         {"five digits", true, String(1, '\1') + "27720", 1, 27720},
+        {"nine digits", true, String(1, '\1') + "999999999", 1, 999999999},
+        {"ten digits", true, String(1, '\1') + "0000000036", 1, 0},
+        {"a byte that is no digit", true, String(1, '\1') + "3x6", 1, 0},
+        {"a blank after the digits", true, String(1, '\1') + "36 ", 1, 0},
     };
     const String trainer = suite_.Path("Dovrane\\Dovrane.exe");
     for (const Case& c : cases) {
@@ -145,10 +149,11 @@ TEST_F(AnswerFiles, TheFractionsTrainerReadsTheFlagAndTheNumberAndLeavesTheFile)
     }
 }
 
-TEST_F(AnswerFiles, ADamagedLongAnswerWrapsInsteadOfOverflowing) {
+TEST_F(AnswerFiles, ADamagedLongAnswerGivesNoNumber) {
     suite_.WriteFile("Dovrane/Return.ret", String(1, '\1') + String(40, '9'));
     const common::LcmAnswer answer = common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe"));
     EXPECT_EQ(answer.Flag, 1);
+    EXPECT_EQ(answer.Number, 0);
 }
 
 // ---- the player's name ---------------------------------------------------------------

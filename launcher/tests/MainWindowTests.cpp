@@ -164,6 +164,26 @@ TEST_F(LauncherTest, MissingPictureKeepsThePreviousOne) {
     EXPECT_TRUE(JournalOf("MessageBox").empty());
 }
 
+// A damaged picture is a missing one: the previous picture stays, no error
+// shows, and the check for the game's program is still made.
+TEST_F(LauncherTest, ADamagedPictureCountsAsMissingAndTheProgramIsStillChecked) {
+    InstallAllPrograms();
+    WriteGamePictures();
+    suite.WriteFile("Images/Three_in_line.bmp", "BM damaged");
+    suite.Remove(kThreeInLine);
+    StartLauncher();
+    ChooseGame(1);
+    testkit::ClearJournal();
+    testkit::AnswerNextBox(cl::IDOK);
+    ChooseGame(2);
+    const auto boxes = JournalOf("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kNoGame);
+    EXPECT_TRUE(JournalOf("ErrorBox").empty());
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
+    EXPECT_EQ(Form1->Image1->Picture().Bitmap().Width(), kGamePictureWidth[1]);
+}
+
 // ---- window size ----------------------------------------------------------
 
 void ExpectDesignLayout() {

@@ -5,9 +5,40 @@
 #include "AssetNames.h"
 #include "Prime.h"
 #include "ProgramMain.h"
+#include "Rules.h"
+#include "Hints.h"
 #include "Table.h"
 
 namespace dovrane::testing {
+
+namespace {
+
+// Every test starts as if in a process of its own, also when the tests of
+// this binary run in one: no forms, an empty journal, no scripted draws
+// left, and a fresh exercise.
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        testkit::ResetProgram();
+        // The program's form variables name no form until it makes them again.
+        Form1 = nullptr;
+        common::Form2 = nullptr;
+        Form3 = nullptr;
+        common::Form4 = nullptr;
+        DefBox = nullptr;
+        testkit::ClearJournal();
+        while (cl::ScriptedRandomLeft() > 0) cl::Random(1 << 30);
+        common::TablePick = 0;
+        common::HintButton = 0;
+        State = TrainerState{};
+    }
+};
+
+const bool kFreshStartInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+    return true;
+}();
+
+}  // namespace
 
 std::vector<int> PrimeFactors(int n) {
     std::vector<int> primes;

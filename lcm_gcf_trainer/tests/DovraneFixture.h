@@ -44,15 +44,15 @@ protected:
     static void PickCellNext(int cell);
 
     // The mouse on the drawing surface, at a chip's centre or at a point.
-    static int ChipX(int n) { return Chips[static_cast<size_t>(n)].Col * 15; }
-    static int ChipY(int n) { return Chips[static_cast<size_t>(n)].Row * 15 + 7; }
+    static int ChipX(int n) { return State.Chips[static_cast<size_t>(n)].Col * 15; }
+    static int ChipY(int n) { return State.Chips[static_cast<size_t>(n)].Row * 15 + 7; }
     void ClickAt(int x, int y);
     void ClickChip(int n) { ClickAt(ChipX(n), ChipY(n)); }
     void Drag(int fromX, int fromY, int toX, int toY);
     void DragChip(int n, int toX, int toY) { Drag(ChipX(n), ChipY(n), toX, toY); }
     // The centre of the next free place of the answer row.
-    static int NextPlaceX() { return 240 + 45 * (ChipCount - TreeChipCount(Level)); }
-    static int AnswerRowY() { return ShapeOf(LevelInfoOf(Level).layout).answerRowTop + 22; }
+    static int NextPlaceX() { return 240 + 45 * (State.ChipCount - TreeChipCount(State.Level)); }
+    static int AnswerRowY() { return ShapeOf(LevelInfoOf(State.Level).layout).answerRowTop + 22; }
 
     // Step 1 typed right, number by number, smallest prime first.
     void FactoriseAll();

@@ -29,21 +29,21 @@ protected:
         return n;
     }
     static void Place(int n, int col, int row, int value, cl::TColor color, uint8_t pattern = 0) {
-        Chips[static_cast<size_t>(n)] = FactorChip{static_cast<uint8_t>(col), static_cast<uint8_t>(row),
+        State.Chips[static_cast<size_t>(n)] = FactorChip{static_cast<uint8_t>(col), static_cast<uint8_t>(row),
                                                    static_cast<uint8_t>(value), color, pattern};
     }
-    // Level 0 with 6 and 4 at the start of Step 3 (chips 1 .. 4 in the trees).
+    // State.Level 0 with 6 and 4 at the start of Step 3 (chips 1 .. 4 in the trees).
     void SixAndFourInStepThree(const String& topic = "LCM") {
         Start({topic, "0", "NOSOUND", "2", "3", "2"});
         FactoriseAll();
-        ExerciseState = StateBuildingAnswer;
+        State.ExerciseState = StateBuildingAnswer;
     }
 };
 
 TEST_F(Drawing, NothingIsDrawnWhileIdle) {
     Start({"LCM", "0", "NOSOUND", "2", "3", "2"});
     FactoriseAll();
-    ExerciseState = StateIdle;
+    State.ExerciseState = StateIdle;
     Repaint();
     const int w = Form1->PaintBox1->Width(), h = Form1->PaintBox1->Height();
     EXPECT_EQ(Count(cl::ColorToRGB(cl::clBtnFace), 0, 0, w, h), w * h);
@@ -62,7 +62,7 @@ TEST_F(Drawing, TheLcmRowOfSixAndFourWithTwoChipsShowsThreePlacesAndTheEqualsSig
     SixAndFourInStepThree();
     Place(5, 16, 11, 2, cl::clRed);
     Place(6, 19, 11, 2, cl::clSilver);
-    ChipCount = 6;
+    State.ChipCount = 6;
     Repaint();
     EXPECT_EQ(At(240, 185), cl::clRed);
     EXPECT_EQ(At(285, 185), cl::clSilver);
@@ -85,10 +85,10 @@ TEST_F(Drawing, TheGcfEqualsSignComesOnceTheLastPlaceIsFilled) {
     cl::ScriptRandom({0, 0, 0, 0, 1, 1, 1});  // 40 and 216: the GCF 8 has three primes
     Start({"GCF", "14", "NOSOUND"});
     FactoriseAll();
-    ExerciseState = StateBuildingAnswer;
+    State.ExerciseState = StateBuildingAnswer;
     Place(11, 16, 26, 2, cl::clRed);
     Place(12, 19, 26, 2, cl::clLime);
-    ChipCount = 12;
+    State.ChipCount = 12;
     Repaint();
     EXPECT_EQ(At(330, 400), cl::clWhite);
     EXPECT_TRUE(Form1->X(5)->Visible());
@@ -96,7 +96,7 @@ TEST_F(Drawing, TheGcfEqualsSignComesOnceTheLastPlaceIsFilled) {
     EXPECT_EQ(Form1->X(6)->Top(), 375 + 56);
     EXPECT_NE(At(350, 395), cl::clBlack);
     Place(13, 22, 26, 2, cl::clAqua);
-    ChipCount = 13;
+    State.ChipCount = 13;
     Repaint();
     EXPECT_EQ(At(350, 395), cl::clBlack);
     EXPECT_EQ(At(358, 399), cl::clBlack);
@@ -105,7 +105,7 @@ TEST_F(Drawing, TheGcfEqualsSignComesOnceTheLastPlaceIsFilled) {
 TEST_F(Drawing, AChipIsAnOvalWithItsValueWrittenInIt) {
     SixAndFourInStepThree();
     Place(5, 16, 11, 7, cl::clLime);
-    ChipCount = 5;
+    State.ChipCount = 5;
     Repaint();
     EXPECT_EQ(At(240, 155), cl::clLime);
     EXPECT_EQ(At(240, 188), cl::clLime);
@@ -121,12 +121,12 @@ TEST_F(Drawing, AChipIsAnOvalWithItsValueWrittenInIt) {
 TEST_F(Drawing, HatchedChipsAreGrayAtLevelsNineAndTenOnly) {
     Start({"LCM", "9", "NOSOUND", "2", "3", "5", "0", "0", "2"});
     FactoriseAll();
-    Chips[1].Pattern = cl::bsBDiagonal;
+    State.Chips[1].Pattern = cl::bsBDiagonal;
     Repaint();
     const int x = ChipX(1), y = ChipY(1);
     EXPECT_GT(Count(cl::clGray, x - 10, y + 8, x + 10, y + 18), 0);
     EXPECT_GT(Count(cl::ColorToRGB(cl::clBtnFace), x - 10, y + 8, x + 10, y + 18), 0) << "the hatch's gaps";
-    Level = 3;
+    State.Level = 3;
     Repaint();
     EXPECT_EQ(Count(cl::clGray, x - 10, y + 8, x + 10, y + 18), 0);
     EXPECT_GT(Count(cl::clSilver, x - 10, y + 8, x + 10, y + 18), 0);
@@ -134,12 +134,12 @@ TEST_F(Drawing, HatchedChipsAreGrayAtLevelsNineAndTenOnly) {
 
 TEST_F(Drawing, LinksJoinTheCommonFactorsToTheirCopiesInTheRow) {
     SixAndFourInStepThree();
-    Chips[1].Color = Chips[3].Color = cl::clRed;
+    State.Chips[1].Color = State.Chips[3].Color = cl::clRed;
     Place(5, 16, 11, 2, cl::clRed);
-    ChipCount = 5;
+    State.ChipCount = 5;
     Repaint();
     EXPECT_EQ(Count(cl::clRed, 205, 130, 215, 140), 0);
-    ShowLinks = 1;
+    State.ShowLinks = 1;
     Repaint();
     // From the lower part of chips 1 (180, 105) and 3 (270, 105) to the top of chip 5 (240, 165).
     EXPECT_GT(Count(cl::clRed, 205, 130, 215, 140), 0);

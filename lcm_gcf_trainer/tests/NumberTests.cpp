@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{3, Args("3", {"2", "3", "0", "5", "0", "2", "0", "0", "0"}), true, {6, 10, 4}},
         SlotCase{7, Args("7", {"2", "3", "5", "0", "0", "3", "0", "0", "2"}), true, {30, 18, 12}},
         SlotCase{12, Args("12", {"2", "3", "5", "2", "0", "0", "3", "3", "0"}), true, {60, 54}},
-        // Level 14 never reads them.
+        // State.Level 14 never reads them.
         SlotCase{14, Args("14", {"2", "2", "2", "5", "0", "0", "0", "2", "3"}), false, {}}));
 
 TEST(CommandLineSlotsThatAreNoNumber, RaiseTheConversionError) {

@@ -33,10 +33,10 @@ TEST_F(Pickers, TheTableShowsTheMultiplesOfTheSmallestFactorAndAsksAgainUntilAFa
     // 6 from 3, 2 and 1: the table of 2; its product 6 is no factor.
     ExpectTableShowing(63, 0, 0);
     ExpectTableShowing(33, 3, 0);
-    NoMistakes = 1;
-    PickFromMultiplicationTable(3, 2, 1, "6", "Sorry.");
+    State.NoMistakes = 1;
+    PickFromMultiplicationTable(3, 2, 1, 6, "Sorry.");
     EXPECT_EQ(common::TablePick, 3);
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
     for (int k = 1; k <= 30; ++k) {
         EXPECT_EQ(Form2->Cell(k)->Caption(), "2");
         EXPECT_EQ(Form2->Cell(30 + k)->Caption(), cl::IntToStr(k));
@@ -51,7 +51,7 @@ TEST_F(Pickers, TheMarkedRowIsScrolledToTheMiddleAndTheTableScrolledBackAfterwar
     // 30 from 5, 3 and 2: the table of 2, whose entry 15 is 30.
     ExpectTableShowing(75, 0, 0);   // 30 itself
     ExpectTableShowing(35, 15, 192);  // 5
-    PickFromMultiplicationTable(5, 3, 2, "30", "Sorry.");
+    PickFromMultiplicationTable(5, 3, 2, 30, "Sorry.");
     EXPECT_EQ(common::TablePick, 5);
     EXPECT_EQ(Form2->ScrollBox1->VertScrollPosition(), 0);
     EXPECT_EQ(Product(15)->Font().Color(), cl::clBlack);
@@ -62,14 +62,14 @@ TEST_F(Pickers, EqualFactorsAcceptOnlyThatFactor) {
     ExpectTableShowing(34, 0, 0);
     ExpectTableShowing(64, 4, 0);  // row 2 shows in the first three rows
     ExpectTableShowing(1, 4, 0);
-    PickFromMultiplicationTable(2, 2, 2, "8", "Sorry.");
+    PickFromMultiplicationTable(2, 2, 2, 8, "Sorry.");
     EXPECT_EQ(common::TablePick, 2);
 }
 
 TEST_F(Pickers, TheTableClosedWithoutAPickComesBack) {
     testkit::OnNextModal([](cl::TForm&) { Form2->Close(); });
     ExpectTableShowing(1, 3, 0);
-    PickFromMultiplicationTable(3, 2, 1, "6", "Sorry.");
+    PickFromMultiplicationTable(3, 2, 1, 6, "Sorry.");
     EXPECT_EQ(common::TablePick, 2);
 }
 
@@ -86,10 +86,10 @@ TEST_F(Pickers, ThePrimeListComesBackAtItsLeftEndUntilAPrimeIsClicked) {
         EXPECT_FALSE(common::Form4->Visible()) << "the list's closing hid the hint box";
         testkit::Click(Form3->Button(22));
     });
-    NoMistakes = 1;
+    State.NoMistakes = 1;
     PickFromPrimeList("Sorry, 1 is not a prime number.");
     EXPECT_EQ(common::TablePick, 83);
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
 }
 
 TEST_F(Pickers, ThePrimeListHoldsTheTwentyTwoPrimesWithout79) {

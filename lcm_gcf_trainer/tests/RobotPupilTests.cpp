@@ -62,7 +62,7 @@ protected:
             for (int prime : marks[i]) {
                 for (size_t c = 0; c < factors[i].size(); ++c) {
                     const int n = firstChip + static_cast<int>(c);
-                    if (clicked[c] || Chips[static_cast<size_t>(n)].Value != prime) continue;
+                    if (clicked[c] || State.Chips[static_cast<size_t>(n)].Value != prime) continue;
                     clicked[c] = true;
                     ClickChip(n);
                     break;
@@ -77,7 +77,7 @@ protected:
         for (size_t i = 0; i < answerPrimes.size(); ++i) {
             int source = 0;
             for (int n = 1; n <= trees && !source; ++n)
-                if (Chips[static_cast<size_t>(n)].Value == answerPrimes[i]) source = n;
+                if (State.Chips[static_cast<size_t>(n)].Value == answerPrimes[i]) source = n;
             ASSERT_NE(source, 0);
             const bool last = i + 1 == answerPrimes.size();
             if (last) {
@@ -88,10 +88,10 @@ protected:
                     testkit::Click(common::Form4->Button2);
                 });
             }
-            const int placed = ChipCount;
+            const int placed = State.ChipCount;
             DragChip(source, NextPlaceX(), AnswerRowY());
             if (!last) {
-                ASSERT_EQ(ChipCount, placed + 1) << "the drop of " << answerPrimes[i] << " was refused";
+                ASSERT_EQ(State.ChipCount, placed + 1) << "the drop of " << answerPrimes[i] << " was refused";
             }
         }
     }
@@ -108,7 +108,7 @@ TEST_P(RobotPupil, PlaysTheWholeExerciseAndFindsTheAnswerInReturnRet) {
     std::vector<std::vector<int>> factors;
     for (int n : numbers) factors.push_back(PrimeFactors(n));
     Factorise(factors, c.wrongEntry);
-    ASSERT_EQ(ExerciseState, StateChoosingCommon);
+    ASSERT_EQ(State.ExerciseState, StateChoosingCommon);
 
     std::vector<int> allShare = factors[0], anyTwoShare;
     for (const auto& f : factors) allShare = Intersection(allShare, f);
@@ -117,7 +117,7 @@ TEST_P(RobotPupil, PlaysTheWholeExerciseAndFindsTheAnswerInReturnRet) {
     // there every factor of every number.
     if (lcm && (c.level == 9 || c.level == 10)) marks = factors;
     ClickCommonFactors(factors, marks);
-    ASSERT_EQ(ExerciseState, StateBuildingAnswer);
+    ASSERT_EQ(State.ExerciseState, StateBuildingAnswer);
 
     std::vector<int> answerPrimes = allShare;
     if (lcm) {

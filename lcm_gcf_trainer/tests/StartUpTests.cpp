@@ -44,7 +44,7 @@ TEST_P(StartUp, EndsOrRunsAndWritesTheAnswerFileAsItShould) {
     if (c.ends) return;
     EXPECT_EQ(Form1->Caption(), c.caption);
     EXPECT_EQ(static_cast<int>(Numbers().size()), c.numbers);
-    EXPECT_EQ(ExerciseState, StateFactorising);
+    EXPECT_EQ(State.ExerciseState, StateFactorising);
     EXPECT_TRUE(Form1->Edit(1)->Visible());
     EXPECT_TRUE(Form1->Edit(1)->Focused());
 }
@@ -85,7 +85,7 @@ TEST_F(DovraneTest, ALevelThatIsNoNumberShowsTheErrorAndLeavesTheWindowIdle) {
     EXPECT_FALSE(testkit::ProgramEnded());
     EXPECT_EQ(testkit::JournalOf("ErrorBox").size(), 1u);
     EXPECT_EQ(AnswerFile(), kNotSolved);
-    EXPECT_EQ(ExerciseState, StateIdle);
+    EXPECT_EQ(State.ExerciseState, StateIdle);
     EXPECT_FALSE(Form1->Edit(1)->Visible());
 
     testkit::AnswerNextBox(cl::IDYES);
@@ -98,7 +98,7 @@ TEST_F(DovraneTest, AFactorArgumentThatIsNoNumberLeavesTheLayoutButNoExercise) {
     Start({"LCM", "3", "SOUND", "2", "x", "0", "5", "0", "3"});
     EXPECT_EQ(testkit::JournalOf("ErrorBox").size(), 1u);
     EXPECT_EQ(Form1->Height(), 350);
-    EXPECT_EQ(ExerciseState, StateIdle);
+    EXPECT_EQ(State.ExerciseState, StateIdle);
     EXPECT_FALSE(Form1->Label3->Visible());
 }
 
@@ -190,16 +190,16 @@ TEST_F(DovraneTest, APictureBoxWithoutButtonsLeavesTheLabelAHundredAndFortyWide)
 TEST_F(DovraneTest, TheDefinitionsBoxChangesNothing) {
     Start({"LCM", "0", "NOSOUND"});
     FactoriseAll();
-    const auto chips = Chips;
+    const auto chips = State.Chips;
     testkit::OnNextModal([](cl::TForm& form) {
         EXPECT_EQ(&form, DefBox);
         EXPECT_EQ(DefBox->Caption(), "Definitions");
         testkit::Click(DefBox->OKBtn);
     });
     testkit::Click(Form1->SpeedButton1);
-    EXPECT_EQ(ExerciseState, StateChoosingCommon);
-    EXPECT_EQ(ChipCount, 4);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(Chips[static_cast<size_t>(n)].Value, chips[static_cast<size_t>(n)].Value);
+    EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
+    EXPECT_EQ(State.ChipCount, 4);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Value, chips[static_cast<size_t>(n)].Value);
     EXPECT_EQ(AnswerFile(), kNotSolved);
     EXPECT_FALSE(testkit::ProgramEnded());
 }
@@ -212,7 +212,7 @@ TEST_F(DovraneTest, ExitAnsweredNoGoesOnWithTheExercise) {
     EXPECT_EQ(Boxes()[0].text, "Are You sure You want to exit?");
     EXPECT_EQ(Boxes()[0].caption, "Confirm exit");
     EXPECT_FALSE(testkit::ProgramEnded());
-    EXPECT_EQ(ExerciseState, StateFactorising);
+    EXPECT_EQ(State.ExerciseState, StateFactorising);
     EXPECT_TRUE(Form1->Edit(1)->Visible());
 }
 
@@ -220,18 +220,18 @@ TEST_F(DovraneTest, ExitAfterAMistakeEndsAndLeavesTheNotSolvedAnswer) {
     Start({"LCM", "0", "NOSOUND", "2", "3", "2"});
     PickPrimeNext(2);
     TypeAndEnter(1, "1");
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
     TypeAndEnter(2, "3");
     TypeAndEnter(3, "2");
     TypeAndEnter(4, "2");
-    ASSERT_EQ(ExerciseState, StateChoosingCommon);
+    ASSERT_EQ(State.ExerciseState, StateChoosingCommon);
     testkit::AnswerNextBox(cl::IDYES);
     testkit::Click(Form1->SpeedButton2);
     EXPECT_TRUE(testkit::ProgramEnded());
     EXPECT_EQ(AnswerFile(), kNotSolved);
     // The reset has left the idle look.
-    EXPECT_EQ(ExerciseState, StateIdle);
-    EXPECT_EQ(ChipCount, 0);
+    EXPECT_EQ(State.ExerciseState, StateIdle);
+    EXPECT_EQ(State.ChipCount, 0);
     EXPECT_FALSE(Form1->Label3->Visible());
     EXPECT_EQ(Form1->Label15->Caption(), "L15");
 }

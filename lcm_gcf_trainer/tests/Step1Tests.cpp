@@ -10,9 +10,9 @@
 namespace dovrane::testing {
 namespace {
 
-// Level 0 with 6 = 2 x 3 and 4 = 2 x 2.
+// State.Level 0 with 6 = 2 x 3 and 4 = 2 x 2.
 const std::vector<String> kSixAndFour = {"LCM", "0", "SOUND", "2", "3", "2"};
-// Level 12 with 60 = 2 x 3 x 5 x 2 and 54 = 2 x 3 x 3 x 3.
+// State.Level 12 with 60 = 2 x 3 x 5 x 2 and 54 = 2 x 3 x 3 x 3.
 const std::vector<String> kSixtyAndFiftyFour = {"LCM", "12", "SOUND", "2", "3", "5", "2", "0", "0", "3", "3"};
 
 // ---- the typed-number rule ----------------------------------------------------------------
@@ -33,9 +33,9 @@ TEST_P(Typing, StoresTheValueReadAndWarnsWithoutCountingAMistake) {
     Start(kSixAndFour);
     for (int i = 0; i < c.warnings; ++i) testkit::AnswerNextBox(cl::IDOK);
     testkit::TypeText(Form1->Edit(1), c.text);
-    EXPECT_EQ(TypedValue[1], c.value);
+    EXPECT_EQ(State.TypedValue[1], c.value);
     EXPECT_EQ(Form1->Edit(1)->Text(), c.text);
-    EXPECT_EQ(NoMistakes, 1);
+    EXPECT_EQ(State.NoMistakes, 1);
     ASSERT_EQ(static_cast<int>(Boxes().size()), c.warnings);
     for (const auto& box : Boxes()) {
         EXPECT_EQ(box.text, "You must enter only digits.");
@@ -46,7 +46,7 @@ TEST_P(Typing, StoresTheValueReadAndWarnsWithoutCountingAMistake) {
     EXPECT_EQ(std::count(voices.begin(), voices.end(), "OnlyDigits.wav"), c.warnings);
     // Emptying the box stores 0 and says nothing.
     Form1->Edit(1)->SetText("");
-    EXPECT_EQ(TypedValue[1], 0);
+    EXPECT_EQ(State.TypedValue[1], 0);
     EXPECT_EQ(static_cast<int>(Boxes().size()), c.warnings);
 }
 
@@ -75,9 +75,9 @@ TEST(FactorTest, AcceptsExactlyThePrimesOfTheQuotient) {
 TEST_F(DovraneTest, TwelveAsTwoTwoThreeIsAcceptedInThatOrder) {
     Start({"LCM", "4", "NOSOUND", "2", "2", "3", "5"});  // 12 and 20
     for (const char* prime : {"2", "2", "3"}) TypeAndEnter(VisibleBox(), prime);
-    EXPECT_EQ(ChipCount, 3);
+    EXPECT_EQ(State.ChipCount, 3);
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(NoMistakes, 1);
+    EXPECT_EQ(State.NoMistakes, 1);
 }
 
 // ---- explaining and correcting a wrong number ---------------------------------------------
@@ -108,7 +108,7 @@ TEST_P(Correction, ExplainsShowsThePickerUntilARightPickAndTakesThePick) {
     Start(c.args);
     for (const String& prime : c.before) TypeAndEnter(VisibleBox(), prime);
     const int box = VisibleBox();
-    const int chip = ChipCount + 1;
+    const int chip = State.ChipCount + 1;
     for (int i = 0; i < c.digitWarnings; ++i) testkit::AnswerNextBox(cl::IDOK);
     for (size_t i = 0; i < c.picks.size(); ++i) {
         const int pick = c.picks[i];
@@ -138,9 +138,9 @@ TEST_P(Correction, ExplainsShowsThePickerUntilARightPickAndTakesThePick) {
     const std::vector<String> voices = VoicesPlayed();
     ASSERT_GT(voices.size(), voicesBefore + c.digitWarnings);
     EXPECT_EQ(voices[voicesBefore + c.digitWarnings], c.voice);
-    EXPECT_EQ(ChipCount, chip);
-    EXPECT_EQ(Chips[static_cast<size_t>(chip)].Value, c.becomes);
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.ChipCount, chip);
+    EXPECT_EQ(State.Chips[static_cast<size_t>(chip)].Value, c.becomes);
+    EXPECT_EQ(State.NoMistakes, 0);
     EXPECT_FALSE(common::Form4->Visible());
     EXPECT_EQ(Form1->Edit(box)->Text(), c.typed) << "the box keeps what was typed";
 }
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "ExistedFactor.wav", "Sorry, 5 is already chosen" + kFromTable, false, 2, {35, 1}, 2},
         CorrectionCase{"NotAFactorOfTheQuotient", kSixtyAndFiftyFour, {}, {"2", "3", "5"}, "7", 0, "NotFactor.wav",
                        "Sorry, 7 is not a factor of 10" + kFromTable, false, 2, {1}, 2},
-        // Level 14 with 40 and 216: 36 as a prime of 216.
+        // State.Level 14 with 40 and 216: 36 as a prime of 216.
         CorrectionCase{"ProductOfPrimes", {"LCM", "14", "SOUND"}, {0, 0, 0, 0, 1, 1, 1}, {"2", "2", "2", "5"}, "36",
                        0, "NotPrime.wav", "Sorry, 36" + kNotPrime, true, 0, {3}, 3}),
     [](const ::testing::TestParamInfo<CorrectionCase>& info) { return String(info.param.name); });
@@ -179,12 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the table's factors ------------------------------------------------------------------
 
 TEST(TableFactors, TheSixPrimeNumberOffersTheSmallestPrimeAndWhatGoesWithIt) {
-    Factors = {0, 2, 2, 2, 5, 2, 2, 2, 3, 3, 3};  // 40 and 216
-    TypedValue = {0, 2, 2, 2, 3, 3, 0};
+    State.Level = 14;
+    State.Factors = {0, 2, 2, 2, 5, 2, 2, 2, 3, 3, 3};  // 40 and 216
+    State.TypedValue = {0, 2, 2, 2, 3, 3, 0};
     const auto factorsFor = [](int box, int prime) {
-        TypedValue = {0, 2, 2, 2, 3, 3, 0};
-        std::fill(TypedValue.begin() + prime, TypedValue.end(), 0);
-        return TableFactorsFor(14, RoleOf(14, box));
+        State.TypedValue = {0, 2, 2, 2, 3, 3, 0};
+        std::fill(State.TypedValue.begin() + prime, State.TypedValue.end(), 0);
+        return TableFactorsFor(State, RoleOf(14, box));
     };
     EXPECT_EQ(factorsFor(4, 1), (std::array<int, 3>{2, 2, 2}));  // the first three primes of 216
     EXPECT_EQ(factorsFor(6, 2), (std::array<int, 3>{2, 3, 1}));  // s and r of 108
@@ -193,11 +194,12 @@ TEST(TableFactors, TheSixPrimeNumberOffersTheSmallestPrimeAndWhatGoesWithIt) {
 }
 
 TEST(TableFactors, ThreePrimeNumbersLeaveOutTheFirstPrimeAccepted) {
-    Factors = {0, 2, 3, 5, 2, 2, 3};  // level 4: 30 and 12
-    TypedValue = {0, 3, 0, 0, 0, 0, 0};
-    EXPECT_EQ(TableFactorsFor(4, RoleOf(4, 2)), (std::array<int, 3>{2, 5, 1}));
-    TypedValue = {0, 2, 0, 0, 0, 0, 0};
-    EXPECT_EQ(TableFactorsFor(4, RoleOf(4, 4)), (std::array<int, 3>{2, 3, 1}));
+    State.Level = 4;
+    State.Factors = {0, 2, 3, 5, 2, 2, 3};  // 30 and 12
+    State.TypedValue = {0, 3, 0, 0, 0, 0, 0};
+    EXPECT_EQ(TableFactorsFor(State, RoleOf(4, 2)), (std::array<int, 3>{2, 5, 1}));
+    State.TypedValue = {0, 2, 0, 0, 0, 0, 0};
+    EXPECT_EQ(TableFactorsFor(State, RoleOf(4, 4)), (std::array<int, 3>{2, 3, 1}));
 }
 
 // ---- what an accepted prime opens ---------------------------------------------------------------
@@ -217,19 +219,19 @@ TEST_F(DovraneTest, AnAcceptedPrimeBecomesAChipAboveItsBoxAndOpensTheNextBox) {
     EXPECT_TRUE(Form1->Label17->Visible());
     EXPECT_EQ(Form1->Label17->Caption(), "20");
     EXPECT_EQ(Form1->Label17->Top(), 113);
-    EXPECT_EQ(ChipCount, 1);
-    EXPECT_EQ(Chips[1].Col, 12);
-    EXPECT_EQ(Chips[1].Row, 5);
-    EXPECT_EQ(Chips[1].Color, cl::clSilver);
+    EXPECT_EQ(State.ChipCount, 1);
+    EXPECT_EQ(State.Chips[1].Col, 12);
+    EXPECT_EQ(State.Chips[1].Row, 5);
+    EXPECT_EQ(State.Chips[1].Color, cl::clSilver);
     // The second number's boxes follow the first's; its sixth prime is the last.
     for (const char* p : {"2", "2", "5", "2", "2", "2", "3", "3"}) TypeAndEnter(VisibleBox(), p);
     EXPECT_EQ(VisibleBox(), 10);
     EXPECT_EQ(Form1->Label9->Caption(), "9");
     TypeAndEnter(10, "3");
     EXPECT_EQ(VisibleBox(), 0);
-    EXPECT_EQ(Chips[10].Col, 39);
-    EXPECT_EQ(Chips[10].Row, 21);
-    EXPECT_EQ(ExerciseState, StateChoosingCommon);
+    EXPECT_EQ(State.Chips[10].Col, 39);
+    EXPECT_EQ(State.Chips[10].Row, 21);
+    EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
 }
 
 TEST_F(DovraneTest, LevelsZeroToTwoUseTheFirstFourBoxesInTurn) {
@@ -254,7 +256,7 @@ TEST_P(StepTwoOpening, TheLastPrimeOpensStepTwoWithItsTextAndVoice) {
     InstallVoices();
     Start(GetParam().args);
     FactoriseAll();
-    EXPECT_EQ(ExerciseState, StateChoosingCommon);
+    EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
     EXPECT_TRUE(Form1->Label11->Visible());
     EXPECT_EQ(Form1->Label11->Caption(), GetParam().text);
     EXPECT_EQ(LastVoice(), GetParam().voice);

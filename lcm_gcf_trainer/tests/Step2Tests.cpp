@@ -10,22 +10,22 @@ namespace {
 
 class CommonFactors : public DovraneTest {
 protected:
-    // Level 0 with 6 = 2 x 3 (chips 1, 2) and 4 = 2 x 2 (chips 3, 4).
+    // State.Level 0 with 6 = 2 x 3 (chips 1, 2) and 4 = 2 x 2 (chips 3, 4).
     void StartSixAndFour(const String& topic = "LCM") {
         InstallVoices();
         Start({topic, "0", "SOUND", "2", "3", "2"});
         FactoriseAll();
-        ASSERT_EQ(ExerciseState, StateChoosingCommon);
+        ASSERT_EQ(State.ExerciseState, StateChoosingCommon);
         testkit::ClearJournal();
     }
-    static cl::TColor ColorOf(int n) { return Chips[static_cast<size_t>(n)].Color; }
-    static uint8_t PatternOf(int n) { return Chips[static_cast<size_t>(n)].Pattern; }
+    static cl::TColor ColorOf(int n) { return State.Chips[static_cast<size_t>(n)].Color; }
+    static uint8_t PatternOf(int n) { return State.Chips[static_cast<size_t>(n)].Pattern; }
     void ExpectRefusal(const String& text, const String& voice) {
         ASSERT_FALSE(Boxes().empty());
         EXPECT_EQ(Boxes().back().text, text);
         EXPECT_EQ(Boxes().back().caption, "");
         EXPECT_EQ(LastVoice(), voice);
-        EXPECT_EQ(NoMistakes, 1);
+        EXPECT_EQ(State.NoMistakes, 1);
         testkit::ClearJournal();
     }
 };
@@ -50,7 +50,7 @@ TEST_F(CommonFactors, RefusalsSaySoAndTheLastMarkOpensStepThree) {
 
     ClickChip(3);
     EXPECT_EQ(ColorOf(3), cl::clRed);
-    EXPECT_EQ(ExerciseState, StateBuildingAnswer);
+    EXPECT_EQ(State.ExerciseState, StateBuildingAnswer);
     EXPECT_EQ(LastVoice(), "Step3_2.wav");
     EXPECT_EQ(Form1->Label16->Caption(), "LCM =");
     EXPECT_EQ(Form1->Label16->Left(), 164);
@@ -69,9 +69,9 @@ TEST_F(CommonFactors, OneMarkPerNumberTheSecondTwoOfFourIsRefused) {
     ClickChip(4);
     ExpectRefusal(kAlreadyInNumber, "ChooseFactor1.wav");
     EXPECT_EQ(ColorOf(4), cl::clSilver);
-    EXPECT_EQ(ExerciseState, StateChoosingCommon);
+    EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
     ClickChip(1);
-    EXPECT_EQ(ExerciseState, StateBuildingAnswer);
+    EXPECT_EQ(State.ExerciseState, StateBuildingAnswer);
     EXPECT_EQ(LastVoice(), "Step3_1.wav");
     EXPECT_EQ(Form1->Label16->Caption(), "GCF =");
     EXPECT_EQ(Form1->Label5->Caption(),
@@ -98,8 +98,8 @@ TEST_P(ClickTolerance, APressNearAChipAndAReleaseOnItCount) {
     testkit::MouseUp(Form1->PaintBox1, cl::mbLeft, x + c.releaseDx, y + c.releaseDy);
     EXPECT_EQ(ColorOf(1) == cl::clRed, c.counts);
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(DragOriginX, NoPoint);
-    EXPECT_EQ(DragActive, 0);
+    EXPECT_EQ(State.DragOriginX, NoPoint);
+    EXPECT_EQ(State.DragActive, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, ClickTolerance,
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ClickTolerance,
 TEST_F(CommonFactors, TheOtherButtonCancelsTheDrag) {
     StartSixAndFour();
     testkit::MouseDown(Form1->PaintBox1, cl::mbLeft, ChipX(1), ChipY(1));
-    EXPECT_EQ(DragActive, 1);
+    EXPECT_EQ(State.DragActive, 1);
     testkit::MouseDown(Form1->PaintBox1, cl::mbRight, ChipX(1), ChipY(1));
-    EXPECT_EQ(DragActive, 0);
-    EXPECT_EQ(RightButtonDown, 0);
+    EXPECT_EQ(State.DragActive, 0);
+    EXPECT_EQ(State.RightButtonDown, 0);
     const QImage before = Form1->PaintBox1->Surface().copy();
     testkit::MouseMove(Form1->PaintBox1, ChipX(1) + 40, ChipY(1) + 40, cl::ssLeft | cl::ssRight);
     EXPECT_EQ(Form1->PaintBox1->Surface(), before) << "the outline no longer follows";
@@ -146,17 +146,17 @@ TEST_F(DovraneTest, TwoCommonPrimesAreMarkedRedThenLimeInEachNumber) {
     const int twos[] = {1, 2, 4, 5};  // typed smallest first: 2 2 3 | 2 2 5
     ClickChip(twos[0]);
     ClickChip(twos[1]);
-    EXPECT_EQ(Chips[1].Color, cl::clRed);
-    EXPECT_EQ(Chips[2].Color, cl::clLime);
+    EXPECT_EQ(State.Chips[1].Color, cl::clRed);
+    EXPECT_EQ(State.Chips[2].Color, cl::clLime);
     testkit::AnswerNextBox(cl::IDOK);
     ClickChip(twos[1]);
     EXPECT_EQ(LastBoxText(), kAlreadyThis);
     ClickChip(twos[3]);
-    EXPECT_EQ(Chips[5].Color, cl::clRed);
-    EXPECT_EQ(ExerciseState, StateChoosingCommon);
+    EXPECT_EQ(State.Chips[5].Color, cl::clRed);
+    EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
     ClickChip(twos[2]);
-    EXPECT_EQ(Chips[4].Color, cl::clLime);
-    EXPECT_EQ(ExerciseState, StateBuildingAnswer);
+    EXPECT_EQ(State.Chips[4].Color, cl::clLime);
+    EXPECT_EQ(State.ExerciseState, StateBuildingAnswer);
 }
 
 TEST_F(DovraneTest, AtLevelNineTheLcmHatchesWhatTwoNumbersShare) {
@@ -170,18 +170,18 @@ TEST_F(DovraneTest, AtLevelNineTheLcmHatchesWhatTwoNumbersShare) {
         {cl::clRed, 0},    {cl::clSilver, 5}, {cl::clSilver, 4}, {cl::clRed, 0},   {cl::clSilver, 7},
         {cl::clSilver, 5}, {cl::clRed, 0},    {cl::clSilver, 7}, {cl::clSilver, 0}};
     for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(Chips[static_cast<size_t>(n)].Color, expected[static_cast<size_t>(n - 1)].first) << n;
-        EXPECT_EQ(Chips[static_cast<size_t>(n)].Pattern, expected[static_cast<size_t>(n - 1)].second) << n;
+        EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Color, expected[static_cast<size_t>(n - 1)].first) << n;
+        EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Pattern, expected[static_cast<size_t>(n - 1)].second) << n;
     }
     testkit::AnswerNextBox(cl::IDOK);
     ClickChip(2);
     EXPECT_EQ(LastBoxText(), kAlreadyInNumber);
-    EXPECT_EQ(ExerciseState, StateChoosingCommon);
+    EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
     ClickChip(9);
-    EXPECT_EQ(Chips[9].Pattern, 4);
-    EXPECT_EQ(ExerciseState, StateBuildingAnswer);
+    EXPECT_EQ(State.Chips[9].Pattern, 4);
+    EXPECT_EQ(State.ExerciseState, StateBuildingAnswer);
     EXPECT_EQ(LastVoice(), "Step3_3.wav");
-    EXPECT_EQ(NoMistakes, 1);
+    EXPECT_EQ(State.NoMistakes, 1);
 }
 
 TEST_F(DovraneTest, AtLevelNineTheGcfMarksOnlyWhatAllThreeShare) {
@@ -191,7 +191,7 @@ TEST_F(DovraneTest, AtLevelNineTheGcfMarksOnlyWhatAllThreeShare) {
     ClickChip(2);  // the 3 of 30
     EXPECT_EQ(LastBoxText(), kNotCommon);
     ClickChips({1, 4, 7});
-    EXPECT_EQ(ExerciseState, StateBuildingAnswer);
+    EXPECT_EQ(State.ExerciseState, StateBuildingAnswer);
 }
 
 }  // namespace

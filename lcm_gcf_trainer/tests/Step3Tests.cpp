@@ -22,10 +22,10 @@ protected:
         Start(args);
         FactoriseAll();
         ClickChips(commonChips);
-        ASSERT_EQ(ExerciseState, StateBuildingAnswer);
+        ASSERT_EQ(State.ExerciseState, StateBuildingAnswer);
         testkit::ClearJournal();
     }
-    // Level 0 with 6 = 2 x 3 (chips 1, 2) and 4 = 2 x 2 (chips 3, 4), the 2s
+    // State.Level 0 with 6 = 2 x 3 (chips 1, 2) and 4 = 2 x 2 (chips 3, 4), the 2s
     // of chips 1 and 3 red.
     void StartSixAndFour(const String& topic) { StartAtStepThree({topic, "0", "SOUND", "2", "3", "2"}, {1, 3}); }
     // The grid cell's reference point on the surface.
@@ -63,13 +63,13 @@ TEST_P(DropPlaces, OnlyTheNextPlaceOfTheAnswerRowTakesAChip) {
     StartSixAndFour("LCM");
     DragChip(1, X(c.col), Y(c.row));
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(NoMistakes, 1);
-    ASSERT_EQ(ChipCount, c.placed ? 5 : 4);
+    EXPECT_EQ(State.NoMistakes, 1);
+    ASSERT_EQ(State.ChipCount, c.placed ? 5 : 4);
     if (!c.placed) return;
-    EXPECT_EQ(Chips[5].Col, 16);
-    EXPECT_EQ(Chips[5].Row, 11);
-    EXPECT_EQ(Chips[5].Value, 2);
-    EXPECT_EQ(Chips[5].Color, cl::clRed);
+    EXPECT_EQ(State.Chips[5].Col, 16);
+    EXPECT_EQ(State.Chips[5].Row, 11);
+    EXPECT_EQ(State.Chips[5].Value, 2);
+    EXPECT_EQ(State.Chips[5].Color, cl::clRed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, DropPlaces,
@@ -84,19 +84,19 @@ INSTANTIATE_TEST_SUITE_P(Cells, DropPlaces,
 TEST_F(AnswerRow, LcmOfSixAndFourIsBuiltExplainedAndWritten) {
     StartSixAndFour("LCM");
     DropAtNextPlace(1);
-    EXPECT_EQ(Chips[5].Color, cl::clRed);
+    EXPECT_EQ(State.Chips[5].Color, cl::clRed);
     DropAtNextPlace(3);
-    EXPECT_EQ(Chips[6].Col, 19);
-    EXPECT_EQ(Chips[6].Color, cl::clSilver) << "red is in the row already";
+    EXPECT_EQ(State.Chips[6].Col, 19);
+    EXPECT_EQ(State.Chips[6].Color, cl::clSilver) << "red is in the row already";
     // A third 2 is not needed: explained, and a mistake.
     testkit::AnswerNextBox(cl::IDOK);
     DropAtNextPlace(4);
-    EXPECT_EQ(ChipCount, 6);
+    EXPECT_EQ(State.ChipCount, 6);
     EXPECT_EQ(LastBoxText(), kSixAndFourLcm2);
     EXPECT_EQ(LastVoice(), "OnlyLCM2.wav");
-    EXPECT_EQ(NoMistakes, 0);
-    EXPECT_EQ(ShowLinks, 1);
-    EXPECT_EQ(ShowGrayLinks, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
+    EXPECT_EQ(State.ShowLinks, 1);
+    EXPECT_EQ(State.ShowGrayLinks, 0);
     testkit::OnNextModal([](cl::TForm&) {
         EXPECT_EQ(common::Form4->Label1->Caption(),
                   "Congratulations! You have found the Least Common Multiple! Now You may return to the game.");
@@ -124,7 +124,7 @@ TEST_F(AnswerRow, GcfOfSixAndFourRefusesTheThree) {
     DropAtNextPlace(2);
     EXPECT_EQ(LastBoxText(), "This is not a common factor.");
     EXPECT_EQ(LastVoice(), "NotCommonFactor.wav");
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
     ReturnToGameNext();
     DropAtNextPlace(1);
     ExpectFinish("2", 275, "FoundGCF.wav");
@@ -136,8 +136,8 @@ TEST_F(AnswerRow, AGrayCopyOfACommonFactorTakesTheOtherColour) {
     StartAtStepThree({"GCF", "4", "SOUND", "2", "2", "3", "5"}, {1, 2, 4, 5});
     DropAtNextPlace(1);
     ReturnToGameNext([] {
-        EXPECT_EQ(Chips[7].Color, cl::clRed);
-        EXPECT_EQ(Chips[8].Color, cl::clLime);
+        EXPECT_EQ(State.Chips[7].Color, cl::clRed);
+        EXPECT_EQ(State.Chips[8].Color, cl::clLime);
     });
     DropAtNextPlace(4);
     ExpectFinish("4", 320, "FoundGCF.wav");
@@ -152,22 +152,22 @@ TEST_F(AnswerRow, ACommonFactorNoLongerNeededIsExplainedAGrayOneRefused) {
     DropAtNextPlace(4);
     EXPECT_EQ(LastBoxText(), "The common factor 2 goes into GCF only one time.");
     EXPECT_EQ(LastVoice(), "OnlyGCF1.wav");
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
     testkit::AnswerNextBox(cl::IDOK);
     DropAtNextPlace(5);
     EXPECT_EQ(LastBoxText(), "This is not a common factor.");
-    EXPECT_EQ(ChipCount, 7);
+    EXPECT_EQ(State.ChipCount, 7);
 }
 
 TEST_F(AnswerRow, ThreeCopiesOfATripleCommonFactorTakeRedLimeAndAqua) {
-    // Level 13: 24 = 2 x 2 x 2 x 3 and 40 = 2 x 2 x 2 x 5.
+    // State.Level 13: 24 = 2 x 2 x 2 x 3 and 40 = 2 x 2 x 2 x 5.
     StartAtStepThree({"GCF", "13", "SOUND", "2", "2", "2", "3", "0", "0", "0", "5"}, {1, 2, 3, 5, 6, 7});
     DropAtNextPlace(1);
     DropAtNextPlace(1);
     ReturnToGameNext([] {
-        EXPECT_EQ(Chips[9].Color, cl::clRed);
-        EXPECT_EQ(Chips[10].Color, cl::clLime);
-        EXPECT_EQ(Chips[11].Color, cl::clAqua);
+        EXPECT_EQ(State.Chips[9].Color, cl::clRed);
+        EXPECT_EQ(State.Chips[10].Color, cl::clLime);
+        EXPECT_EQ(State.Chips[11].Color, cl::clAqua);
     });
     DropAtNextPlace(1);
     ExpectFinish("8", 365, "FoundGCF.wav");
@@ -184,16 +184,16 @@ TEST_F(AnswerRow, AtLevelsZeroToTwoAnAnswerChipBeyondColumnSixteenCanBePickedAga
     testkit::AnswerNextBox(cl::IDOK);
     Drag(X(19), Y(11), NextPlaceX(), AnswerRowY());
     EXPECT_EQ(LastBoxText(), kSixAndFourLcm2);
-    EXPECT_EQ(ChipCount, 6);
+    EXPECT_EQ(State.ChipCount, 6);
 }
 
 TEST_F(AnswerRow, AtLevelElevenNoChipOfTheAnswerRowIsDraggedAgain) {
     // 54 = 2 x 3 x 3 x 3 and 100 = 2 x 2 x 5 x 5.
     StartAtStepThree({"LCM", "11", "NOSOUND", "2", "3", "3", "3", "0", "2", "5", "5"}, {1, 5});
     DropAtNextPlace(1);
-    ASSERT_EQ(ChipCount, 9);
+    ASSERT_EQ(State.ChipCount, 9);
     Drag(X(16), Y(21), NextPlaceX(), AnswerRowY());
-    EXPECT_EQ(ChipCount, 9);
+    EXPECT_EQ(State.ChipCount, 9);
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -201,7 +201,7 @@ TEST_F(AnswerRow, AtLevelElevenNoChipOfTheAnswerRowIsDraggedAgain) {
 
 struct LcmCountCase {
     int answer, p;
-    const char *first, *second, *third;
+    int32_t first, second, third;  // 0: no such number
     const char* voice;  // "" for none
     String message;
 };
@@ -214,24 +214,24 @@ TEST_P(LcmCount, TellsHowOftenTheFactorGoesIntoTheLcm) {
     Start({"LCM", "0", "SOUND"});
     testkit::ClearJournal();
     if (!c.message.empty()) testkit::AnswerNextBox(cl::IDOK);
-    NoMistakes = 1;
-    ExplainLcmCount(c.answer, c.p, c.first, c.second, c.third);
+    State.NoMistakes = 1;
+    Say(ExplainLcmCount(State, c.answer, c.p, c.first, c.second, c.third));
     EXPECT_EQ(LastBoxText(), c.message);
     EXPECT_EQ(LastVoice(), c.voice);
-    EXPECT_EQ(NoMistakes, 0);
-    EXPECT_EQ(ShowLinks, 1);
+    EXPECT_EQ(State.NoMistakes, 0);
+    EXPECT_EQ(State.ShowLinks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, LcmCount,
-    ::testing::Values(LcmCountCase{12, 2, "6", "4", "L15", "OnlyLCM2.wav", kSixAndFourLcm2},
-                      LcmCountCase{12, 3, "6", "4", "L15", "OnlyLCM1.wav",
+    ::testing::Values(LcmCountCase{12, 2, 6, 4, 0, "OnlyLCM2.wav", kSixAndFourLcm2},
+                      LcmCountCase{12, 3, 6, 4, 0, "OnlyLCM1.wav",
                                    "The common factor 3 goes into LCM only one time."},
-                      LcmCountCase{12, 5, "6", "4", "L15", "", ""},
-                      LcmCountCase{360, 2, "30", "12", "20", "OnlyLCM3.wav",
+                      LcmCountCase{12, 5, 6, 4, 0, "", ""},
+                      LcmCountCase{360, 2, 30, 12, 20, "OnlyLCM3.wav",
                                    "The factor 2 goes into LCM only three times. 1 time(s) as a common (color) factor "
                                    "of all numbers and 2 time(s) as a gray factor."},
-                      LcmCountCase{64, 2, "8", "16", "L15", "OnlyLCM6.wav",
+                      LcmCountCase{64, 2, 8, 16, 0, "OnlyLCM6.wav",
                                    "The factor 2 goes into LCM only six times. 3 time(s) as a common (color) factor of "
                                    "all numbers and 3 time(s) as a gray factor."}));
 
@@ -239,23 +239,23 @@ TEST_F(DovraneTest, GcfCountsTellOneOrTwoTimes) {
     InstallVoices();
     Start({"GCF", "0", "SOUND"});
     testkit::AnswerNextBox(cl::IDOK);
-    ExplainGcfCount(4, 2);
+    Say(ExplainGcfCount(State, 4, 2));
     EXPECT_EQ(LastBoxText(), "The common factor 2 goes into GCF only two times.");
     EXPECT_EQ(LastVoice(), "OnlyGCF2.wav");
     testkit::AnswerNextBox(cl::IDOK);
-    ExplainGcfCount(6, 3);
+    Say(ExplainGcfCount(State, 6, 3));
     EXPECT_EQ(LastBoxText(), "The common factor 3 goes into GCF only one time.");
     EXPECT_EQ(LastVoice(), "OnlyGCF1.wav");
-    ExplainGcfCount(6, 5);
+    Say(ExplainGcfCount(State, 6, 5));
     EXPECT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(NoMistakes, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
 }
 
 TEST_F(DovraneTest, AnExplanationAtLevelNineAlsoLinksTheGrayFactors) {
     Start({"LCM", "9", "NOSOUND"});
     testkit::AnswerNextBox(cl::IDOK);
-    ExplainLcmCount(60, 2, "30", "12", "20");
-    EXPECT_EQ(ShowGrayLinks, 1);
+    Say(ExplainLcmCount(State, 60, 2, 30, 12, 20));
+    EXPECT_EQ(State.ShowGrayLinks, 1);
 }
 
 }  // namespace

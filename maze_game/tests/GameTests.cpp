@@ -67,6 +67,27 @@ TEST_F(StartUp, ReadsEachPictureIntoItsPlaceAndThePlayersName) {
     EXPECT_EQ(Game.PlayerName, "Ann Lee");
 }
 
+// A picture that is there but cannot be decoded counts as a missing one: no
+// box, its place stays empty and every picture after it is loaded.
+TEST_F(StartUp, ADamagedPictureCountsAsMissingAndTheOthersStillLoad) {
+    for (size_t i = 0; i < assets::wimbrel::CellPictures.size(); ++i)
+        WritePicture(suite, assets::wimbrel::CellPictures[i], ColourOf(i));
+    WritePicture(suite, assets::wimbrel::HappyFace, cl::clYellow);
+    suite.WriteFile(String("Wimbrel/Images/") + assets::wimbrel::Brick, "BM this is no bitmap");
+    suite.WriteFile(String("Wimbrel/Images/") + assets::wimbrel::Bear, String(4000, '\xFF'));
+    StartGame();  // checks that no box was shown
+    for (size_t i = 0; i < Form5->Pictures.size(); ++i) {
+        const String name = assets::wimbrel::CellPictures[i];
+        if (name == assets::wimbrel::Brick || name == assets::wimbrel::Bear)
+            EXPECT_TRUE(Form5->Pictures[i].Empty()) << name;
+        else
+            EXPECT_EQ(Form5->Pictures[i].Canvas().Pixel(40, 40), ColourOf(i)) << name;
+    }
+    EXPECT_EQ(Form5->Image1->Picture().Bitmap().Canvas().Pixel(40, 40), cl::clYellow);
+    EXPECT_TRUE(Form5->Image3->Picture().Empty());  // the bear
+    EXPECT_EQ(Form5->Image4->Picture().Bitmap().Canvas().Pixel(40, 40), ColourOf(4));
+}
+
 TEST_F(StartUp, TheFirstShowingSetsUpTheGameAndAShowingAgainRebuildsNothing) {
     StartGame(kHiddenGame);
     EXPECT_EQ(Form5->WindowState(), cl::wsMaximized);

@@ -5,13 +5,9 @@
 
 #include "AssetCheck.h"
 #include "AssetNames.h"
-#include "TypedNumber.h"
 
 namespace dovrane {
 
 consteval const char* Voice(const char* name) { return common::Listed(assets::dovrane::Voices, name); }
-
-// The typed-number warning speaks one of them too.
-static_assert(Voice(common::OnlyDigitsVoice));
 
 }  // namespace dovrane

@@ -1,0 +1,71 @@
+#include "Pickers.h"
+
+#include "Add_Tab.h"
+#include "Hints.h"
+#include "Table.h"
+#include "TableFills.h"
+#include "Unit1.h"
+
+namespace pellix {
+
+namespace {
+
+// The multiplication table stands beside the entry edit in use, the
+// highest-numbered visible one.
+void PlaceBesideEntryEdit(cl::TForm& table) {
+    for (int k = 1; k <= 5; ++k) {
+        const cl::TEdit* edit = Form1->Edit(k);
+        if (!edit->Visible()) continue;
+        table.SetLeft(Form1->Left() + edit->Left() + 4);
+        table.SetTop(Form1->Top() + edit->Top() + 54);
+    }
+}
+
+}  // namespace
+
+void PickFromAdditionTable(int32_t x, int32_t y, const cl::String& message) {
+    common::TForm5& table = *common::Form5;
+    const cl::TEdit* resultEdit = Form1->Edit(ResultEdit);
+    table.SetLeft(Form1->Left() + resultEdit->Left() + 25);
+    table.SetTop(Form1->Top() + resultEdit->Top() + 58);
+    const AdditionFill fill = FillAdditionTable(x, y);
+    table.SetSigns(fill.sign);
+    constexpr int entries = common::TForm5::Entries;
+    for (int k = 1; k <= entries; ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        table.Cell(k)->SetCaption(cl::IntToStr(fill.firstAddend));
+        table.Cell(entries + k)->SetCaption(cl::IntToStr(fill.second[i]));
+        table.Cell(2 * entries + k)->SetCaption(cl::IntToStr(fill.sum[i]));
+    }
+    common::AddTablePick = 0;
+    do {
+        ShowHintBox(false, false, message, "", "%");
+        table.ShowModal();
+        table.MarkCells(fill.rightSum);
+    } while (common::AddTablePick != fill.rightSum);
+    table.ResetMarks();
+}
+
+void PickFromMultiplicationTable(int32_t denominator, int32_t factor, const cl::String& productText,
+                                 const cl::String& message) {
+    common::TForm2& table = *common::Form2;
+    PlaceBesideEntryEdit(table);
+    const MultiplicationFill fill = FillMultiplicationTable(denominator, factor);
+    constexpr int entries = common::TForm2::Entries;
+    for (int k = 1; k <= entries; ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        table.Cell(k)->SetCaption(cl::IntToStr(fill.first));
+        table.Cell(entries + k)->SetCaption(cl::IntToStr(fill.second[i]));
+        table.Cell(2 * entries + k)->SetCaption(cl::IntToStr(fill.product[i]));
+    }
+    const int32_t product = cl::StrToInt(productText);
+    common::TablePick = 0;
+    do {
+        ShowHintBox(false, false, message, "", "");
+        table.ShowModal();
+        table.MarkCells(product);
+    } while (common::TablePick != factor);
+    table.ResetMarks();
+}
+
+}  // namespace pellix
