@@ -24,6 +24,10 @@ void TStrings::Add(const String& line) {
     items_.push_back(line);
     Changed();
 }
+void TStrings::AddStrings(const std::vector<String>& lines) {
+    items_.insert(items_.end(), lines.begin(), lines.end());
+    Changed();
+}
 void TStrings::Clear() {
     items_.clear();
     Changed();

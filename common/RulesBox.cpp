@@ -15,7 +15,7 @@ TRulesBox::TRulesBox(const RulesBoxLayout& layout, std::span<const char* const> 
     Memo1->Font().SetHeight(15);
     Memo1->Font().SetStyle(cl::fsBold | cl::fsItalic);
     Memo1->TabStop = false;
-    for (const char* line : lines) Memo1->Lines().Add(line);
+    Memo1->Lines().AddStrings({lines.begin(), lines.end()});
 
     OKBtn = new cl::TButton(this);
     OKBtn->SetCaption("Close this window");

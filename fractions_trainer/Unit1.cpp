@@ -108,7 +108,7 @@ void TForm1::CreateTexts() {
     Label1->Font().SetSize(10);
     Label1->Font().SetStyle(0);
     Enter = common::MakeLabel(this, "Enter", 56, Step1EnterTop);
-    Enter->SetTransparent(true);
+    Enter->SetTransparent(false);
     Enter->Font().SetSize(10);
     Enter->Font().SetStyle(0);
     Enter->Font().SetColor(cl::clRed);
@@ -193,8 +193,20 @@ void TForm1::ShowNumbers() {
 
 void TForm1::ShowInstruction() { Label1->SetCaption(State.Instruction); }
 
-void TForm1::LayEnterOver(int top) {
-    Enter->SetTop(top);
+// The word's line lies where the platform's font puts it: the last line of
+// the instruction up to the word, which may be a few pixels from the
+// designed top. The red word hides the black one under it.
+void TForm1::LayEnterOver(int designedTop) {
+    const cl::String& text = Label1->Caption();
+    const size_t at = text.find(cl::String(BeforeEnter) + Enter->Caption());
+    int top = designedTop;
+    if (at != cl::String::npos) {
+        int width = 0, lineHeight = 0, height = 0;
+        cl::CaptionExtent(Label1->Font(), "Xg", false, 0, width, lineHeight);
+        const size_t end = at + std::char_traits<char>::length(BeforeEnter) + Enter->Caption().size();
+        cl::CaptionExtent(Label1->Font(), text.substr(0, end), true, Label1->Width(), width, height);
+        if (lineHeight > 0 && height >= lineHeight) top = Label1->Top() + height - lineHeight;
+    }
     common::LayOver(Enter, Label1, BeforeEnter, top);
     Enter->Show();
 }

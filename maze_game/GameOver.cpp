@@ -1,5 +1,7 @@
 #include "GameOver.h"
 
+#include <algorithm>
+
 #include "Maze.h"
 #include "MazeScores.h"
 #include "SuiteProtocol.h"
@@ -38,10 +40,12 @@ void ShowGameOverControls(TForm5& form) {
     form.CloseButton->Show();
 }
 
-void ShowTable(TForm5& form, const scores::GameOverTable& table) {
-    form.Memo1->SetBounds(10, 70, 360, table.playerListed ? ListedMemoHeight : MemoHeight);
+// The memo with the table's lines, or only with its two heading lines.
+void ShowTable(TForm5& form, const scores::GameOverTable& table, bool headingsOnly) {
+    form.Memo1->SetBounds(10, 70, 360, table.playerListed && !headingsOnly ? ListedMemoHeight : MemoHeight);
     form.Memo1->Lines().Clear();
-    for (const cl::String& line : table.memoLines) form.Memo1->Lines().Add(line);
+    const size_t count = headingsOnly ? std::min<size_t>(2, table.memoLines.size()) : table.memoLines.size();
+    for (size_t i = 0; i < count; ++i) form.Memo1->Lines().Add(table.memoLines[i]);
     form.Memo1->Show();
 }
 
@@ -62,8 +66,11 @@ void ShowGameOver() {
     ShowGameOverControls(form);
     if (!table.damagedLineError.empty())
         cl::Application->MessageBox(table.damagedLineError, cl::Application->Title, cl::MB_OK | cl::MB_ICONERROR);
-    if (!table.failure.empty()) throw cl::EInOutError(table.failure);
-    ShowTable(form, table);
+    if (!table.failure.empty()) {
+        if (table.rewriteFailed) ShowTable(form, table, true);
+        throw cl::EInOutError(table.failure);
+    }
+    ShowTable(form, table, false);
 }
 
 }  // namespace wimbrel

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <random>
 
@@ -109,6 +113,13 @@ uint64_t g_randomCalls = 0;
 }  // namespace
 
 void Randomize() {
+    if (const char* text = std::getenv(RandomSeedVariable)) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text, &end, 10);
+        if (*text >= '0' && *text <= '9' && *end == '\0' && errno == 0 && seed <= UINT32_MAX)
+            return RandSeed(static_cast<uint32_t>(seed));
+    }
     auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     Generator().seed(static_cast<uint32_t>(now ^ (now >> 32)));
 }
@@ -243,6 +254,16 @@ uint8_t File::ReadByte() {
     return static_cast<uint8_t>(c);
 }
 
+String File::ReadRest() {
+    Check(true, "Read");
+    String content;
+    char block[16384];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file_)) > 0) content.append(block, got);
+    Check(!std::ferror(file_), "Read");
+    return content;
+}
+
 void File::WriteByte(uint8_t byte) {
     Check(true, "Write");
     Check(std::fputc(byte, file_) != EOF, "Write");
@@ -278,7 +299,16 @@ bool FileExists(const String& path) {
 
 bool EraseFile(const String& path) { return unlink(NativePath(path).c_str()) == 0; }
 
-bool ReadWholeFile(const String& path, String& content) { return ReadFileStart(path, String().max_size(), content); }
+bool ReadWholeFile(const String& path, String& content) {
+    File f;
+    if (!f.OpenRead(path)) return false;
+    try {
+        content = f.ReadRest();
+    } catch (const EInOutError&) {
+        return false;
+    }
+    return true;
+}
 
 bool ReadFileStart(const String& path, size_t limit, String& content) {
     content.clear();

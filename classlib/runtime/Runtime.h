@@ -73,7 +73,12 @@ void SetCommandLine(const String& exePath, const std::vector<String>& args);
 
 // ---- the one random generator -------------------------------------------
 
-void Randomize();                 // seed from the clock
+// Seeds from the clock; or, when the environment variable SUITE_RANDOM_SEED
+// holds a decimal number below 2^32, with that number, so that a run of any
+// program of the suite can be replayed draw for draw (a reported maze built
+// again, the end-to-end run played on a known maze).
+inline constexpr const char* RandomSeedVariable = "SUITE_RANDOM_SEED";
+void Randomize();
 void RandSeed(uint32_t seed);     // seed with a fixed value (tests)
 int Random(int range);            // 0 .. range-1 with equal chance
 // Tests may queue the next values that Random returns (each must be below
@@ -118,6 +123,7 @@ public:
 
     bool Eof();
     uint8_t ReadByte();                      // raises at end of file
+    String ReadRest();                       // every byte up to the end, in blocks
     void WriteByte(uint8_t byte);
     void Write(const String& text);
     void WriteLine(const String& text);      // text + CR LF

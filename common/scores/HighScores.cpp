@@ -131,22 +131,42 @@ std::vector<cl::String> MemoLines(const TableLayout& layout, const std::vector<R
     return lines;
 }
 
+namespace {
+
+// The fifteen lines into an open file; false when a write failed.
+bool WriteRows(cl::File& file, const TableLayout& layout, const std::vector<Row>& rows) {
+    try {
+        for (int r = 0; r < StoredRows; ++r) file.WriteLine(FormatLine(layout, rows[r]));
+        file.Flush();
+    } catch (const cl::EInOutError&) {
+        file.Close();
+        return false;
+    }
+    file.Close();
+    return true;
+}
+
+// Where no new file can be made beside it, the table itself is rewritten.
+cl::String RewriteInPlace(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows) {
+    cl::File file;
+    if (!file.OpenRewrite(path)) return "Cannot create file " + path;
+    if (!WriteRows(file, layout, rows)) return "Write error on file " + path;
+    return cl::String();
+}
+
+}  // namespace
+
 cl::String WriteTableFile(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows) {
     const cl::String createError = "Cannot create file " + path;
     // A read-only table stays as it is, as it would for a direct rewrite.
     if (cl::FileExists(path) && !cl::CanOpenReadWrite(path)) return createError;
     const cl::String newPath = path + ".new";
     cl::File file;
-    if (!file.OpenRewrite(newPath)) return createError;
-    try {
-        for (int r = 0; r < StoredRows; ++r) file.WriteLine(FormatLine(layout, rows[r]));
-        file.Flush();
-    } catch (const cl::EInOutError&) {
-        file.Close();
+    if (!file.OpenRewrite(newPath)) return RewriteInPlace(path, layout, rows);
+    if (!WriteRows(file, layout, rows)) {
         cl::EraseFile(newPath);
         return "Write error on file " + path;
     }
-    file.Close();
     if (std::rename(cl::NativePath(newPath).c_str(), cl::NativePath(path).c_str()) != 0) {
         cl::EraseFile(newPath);
         return createError;
@@ -168,6 +188,7 @@ GameOverTable RecordResult(const cl::String& path, const TableLayout& layout, co
     table.playerListed = PlayerListed(layout, table.rows, Score(layout, player));
     table.memoLines = MemoLines(layout, table.rows, player);
     table.failure = WriteTableFile(path, layout, table.rows);
+    table.rewriteFailed = !table.failure.empty();
     return table;
 }
 

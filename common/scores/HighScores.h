@@ -14,7 +14,8 @@
 //                     the text in the error box, then the table as usual.
 //   failure           the file could not be read or rewritten. The file
 //                     keeps its old content; show the text in the error box
-//                     and do not show the table.
+//                     and not the table's rows (after a failed rewrite, the
+//                     memo with its two heading lines shows first).
 #pragma once
 
 #include <cstdint>
@@ -97,7 +98,9 @@ std::vector<cl::String> MemoLines(const TableLayout& layout, const std::vector<R
 
 // Writes rows 0..14, one line each ended by CR LF, to a new file beside
 // `path` and renames it over `path`, so that a failure never leaves a part
-// of a table behind. Returns "" or the text of the failure.
+// of a table behind. Where no new file can be made in the folder (a table
+// the pupil may change in a folder he may not), `path` itself is rewritten.
+// Returns "" or the text of the failure.
 cl::String WriteTableFile(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows);
 
 struct GameOverTable {
@@ -106,6 +109,7 @@ struct GameOverTable {
     std::vector<cl::String> memoLines;
     cl::String damagedLineError;
     cl::String failure;
+    bool rewriteFailed = false;  // the failure came after the table was read
 };
 
 // The whole game-over bookkeeping: default rows, the file's rows, the

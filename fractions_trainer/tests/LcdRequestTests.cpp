@@ -1,5 +1,7 @@
 // The "Find LCD" request: Dovrane started with the request, waited for, and
 // its answer taken only when it is the least common denominator.
+#include <filesystem>
+
 #include "Hints.h"
 #include "PellixFixture.h"
 #include "Process.h"
@@ -117,6 +119,26 @@ TEST_F(PellixTest, FindLcdCanBePressedAgainAfterDovraneEndedWithoutAnAnswer) {
     EXPECT_EQ(State.Lcd, 12);
     EXPECT_EQ(dovraneStarts.size(), 2u);
 }
+
+#ifdef STANDIN_TRAINER
+// A real child process as Dovrane: it is started from its own folder with
+// the request's words, and the answer it writes is taken.
+TEST_F(PellixTest, ARealDovraneIsStartedInItsFolderAndItsAnswerTaken) {
+    cl::SetProcessStandIn(nullptr);
+    suite.Remove("Dovrane/Dovrane.exe");
+    std::filesystem::copy_file(STANDIN_TRAINER, cl::NativePath(suite.Path("Dovrane/Dovrane.exe")));
+    suite.WriteFile("Dovrane/Answer.bytes", Byte(1) + "36");
+    suite.WriteFile("Dovrane/Return.ret", Byte(1) + "72");  // an old answer, erased before the start
+    StartWith(6, kLcd36, "SOUND");
+    PressFindLcd();
+    String folder = suite.Root() + "Dovrane";
+    EXPECT_EQ(suite.ReadFile("Dovrane/Seen.txt"),
+              std::filesystem::canonical(cl::NativePath(folder)).string() + "\nLCM\n4\nSOUND\n2\n3\n2\n3\n2\n3\n0\n0\n0\n");
+    EXPECT_EQ(State.Lcd, 36);
+    EXPECT_EQ(Form1->den_res->Caption(), "36");
+    EXPECT_FALSE(HintShowing());
+}
+#endif
 
 }  // namespace
 }  // namespace pellix::testing

@@ -109,7 +109,7 @@ TEST_F(Steps, AWrongCommonDenominatorIsExplainedAndTheStepStays) {
     EXPECT_TRUE(Form1->Edit(ResultEdit)->Focused());
     EXPECT_EQ(Form1->Label1->Caption(),
               "Step 2. Type the correct numerator of the sum of two fractions.\rPress \"Enter\" when You finished.");
-    EXPECT_EQ(Form1->Enter->Top(), 96);
+    EXPECT_NEAR(Form1->Enter->Top(), 96, 4) << "on the instruction's fourth line";
     EXPECT_TRUE(Form1->Enter->Visible());
     EXPECT_EQ(State.Phase, PhaseLcdKnown);
 }
@@ -227,7 +227,7 @@ TEST_F(Steps, TheLastFactorBringsEveryFractionOverTheCommonDenominator) {
     EXPECT_EQ(Form1->Label1->Caption(),
               "Step 3. Type the correct numerator of the sum of three fractions.\rPress \"Enter\" when You finished.");
     EXPECT_TRUE(Form1->Enter->Visible());
-    EXPECT_EQ(Form1->Enter->Top(), 96);
+    EXPECT_NEAR(Form1->Enter->Top(), 96, 4) << "on the instruction's fourth line";
 }
 
 // ---- the result --------------------------------------------------------------------------------

@@ -3,6 +3,12 @@
 // trainer (the stand-in program, which records how it was started and
 // answers "solved"), and the answer comes back to the game.
 //
+// The run is played on a known maze: every program seeds its generator from
+// SUITE_RANDOM_SEED, and the run takes the first seed whose first maze has a
+// door on the hero's own roads where no animal can ever come. The maze is
+// built here with the game's own generator, so the door's place is known
+// before the game shows it, and no animal or timing changes the way to it.
+//
 //   zentivo_end_to_end <staged suite folder> <stand-in program>
 //
 // Exit code 0: passed; 1: failed; 77: skipped (the maze game is not staged,
@@ -25,6 +31,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+
+#include "MazeModel.h"
 
 namespace {
 
@@ -107,6 +115,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", name_);
         env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove(cl::RandomSeedVariable);
         return env;
     }
 
@@ -121,9 +130,17 @@ public:
         Pause(200);
     }
 
-    void PressKey(const QString& key) const {
-        Run("xdotool", {"key", key});
+    // A key for the window of this title. The window is given the keyboard
+    // first: a key sent to whatever has the focus could reach the launcher
+    // beneath, which would act on it once the game has ended.
+    bool PressKeyIn(const QString& title, const QString& key) const {
+        const auto ids = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (!ids) return false;
+        const QString id = QString(*ids).split('\n').first();
+        if (!Run("xdotool", {"windowfocus", "--sync", id})) return false;
+        Run("xdotool", {"key", "--clearmodifiers", key});
         Pause(200);
+        return true;
     }
 
     QImage Screenshot() const {
@@ -275,47 +292,61 @@ View ReadView(const QImage& shot, const std::vector<CellPicture>& pictures) {
     return view;
 }
 
-std::optional<QPoint> Find(const View& view, Cell cell) {
-    for (int c = 0; c < kViewCells; ++c)
-        for (int r = 0; r < kViewCells; ++r)
-            if (view[c][r] == cell) return QPoint(c, r);
-    return std::nullopt;
+// ---- the known maze ----------------------------------------------------------
+
+// The first level's maze for a seed, as the game builds it at its first show:
+// the generator's first draws, a maze of 11 cells a side and the view above.
+wimbrel::MazeState FirstMazeOfSeed(uint32_t seed) {
+    wimbrel::MazeState state;
+    state.MazeSize = wimbrel::MazeSizeOfLevel(1);
+    state.HeroX = state.HeroY = 2;
+    cl::RandSeed(seed);
+    wimbrel::GenerateMaze(state, false, kViewCells * kCell, kViewCells * kCell);
+    return state;
 }
 
-// A door (or else an animal, or else the exit) next to a cell the hero can
-// walk to over roads: clicking it makes him walk there and meet it.
-std::optional<QPoint> ChooseTarget(const View& view) {
-    const auto hero = Find(view, Cell::Hero);
-    if (!hero) return std::nullopt;
-    std::array<std::array<bool, kViewCells>, kViewCells> reached{};
-    std::deque<QPoint> open{*hero};
-    reached[hero->x()][hero->y()] = true;
+struct KnownMaze {
+    uint32_t seed;
+    QPoint door;  // view cell
+};
+
+// The cells an animal could ever stand on are the road and animal cells; the
+// hero's part of them is found from the start cell. The hero walks only
+// roads, so a door next to that part is reached by a click on it, and no
+// animal can come in (doors, items and bricks around it stay put).
+std::optional<QPoint> SafeDoor(const wimbrel::MazeState& s) {
+    using namespace wimbrel;
+    const int n = s.MazeSize;
+    auto kind = [&](int x, int y) { return static_cast<uint8_t>(s.MazeGrid[x][y] % HiddenMark); };
+    auto roamable = [&](int x, int y) { return kind(x, y) == Road || kind(x, y) == Enter || kind(x, y) == Animal; };
+    std::array<std::array<bool, GridSide>, GridSide> part{};
+    std::deque<QPoint> open{QPoint(2, 2)};
+    part[2][2] = true;
     const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    auto inside = [](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < kViewCells && p.y() < kViewCells; };
     while (!open.empty()) {
         const QPoint p = open.front();
         open.pop_front();
+        if (kind(p.x(), p.y()) == Animal) return std::nullopt;
         for (QPoint step : steps) {
-            const QPoint n = p + step;
-            if (!inside(n) || reached[n.x()][n.y()]) continue;
-            const Cell cell = view[n.x()][n.y()];
-            if (cell != Cell::Road && cell != Cell::Enter) continue;
-            reached[n.x()][n.y()] = true;
-            open.push_back(n);
+            const QPoint q = p + step;
+            if (q.x() < 1 || q.y() < 1 || q.x() > n || q.y() > n || part[q.x()][q.y()] || !roamable(q.x(), q.y()))
+                continue;
+            part[q.x()][q.y()] = true;
+            open.push_back(q);
         }
     }
-    // An item on the way blocks the hero's roads until it is picked up, so a
-    // reachable item comes before the exit (which would change the level):
-    // the next look finds the way open.
-    for (Cell wanted : {Cell::Door, Cell::Animal, Cell::Item, Cell::Exit})
-        for (int c = 0; c < kViewCells; ++c)
-            for (int r = 0; r < kViewCells; ++r) {
-                if (view[c][r] != wanted) continue;
-                for (QPoint step : steps) {
-                    const QPoint n = QPoint(c, r) + step;
-                    if (inside(n) && reached[n.x()][n.y()]) return QPoint(c, r);
-                }
-            }
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y) {
+            if (kind(x, y) != Door) continue;
+            for (QPoint step : steps)
+                if (part[x + step.x()][y + step.y()]) return QPoint(x - s.ViewLeft, y - s.ViewTop);
+        }
+    return std::nullopt;
+}
+
+std::optional<KnownMaze> FindKnownMaze() {
+    for (uint32_t seed = 1; seed <= 5000; ++seed)
+        if (const auto door = SafeDoor(FirstMazeOfSeed(seed))) return KnownMaze{seed, *door};
     return std::nullopt;
 }
 
@@ -340,6 +371,10 @@ public:
             if (!QFile::exists(staged_ + "/" + program)) return Skip(QString(program) + " is not staged yet");
         if (!display_.Start()) return Skip("no virtual X display could be started");
         try {
+            const auto known = FindKnownMaze();
+            Check(known.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
+            maze_ = *known;
+            Say(QString("seed %1: the door at view cell (%2, %3)").arg(maze_.seed).arg(maze_.door.x()).arg(maze_.door.y()));
             StageSuite();
             StartLauncher();
             StartMazeGameFromTheLauncher();
@@ -379,7 +414,9 @@ private:
     }
 
     void StartLauncher() {
-        launcher_.setProcessEnvironment(display_.Environment());
+        QProcessEnvironment env = display_.Environment();
+        env.insert(cl::RandomSeedVariable, QString::number(maze_.seed));
+        launcher_.setProcessEnvironment(env);
         launcher_.setWorkingDirectory("/");  // the programs find their folders without it
         launcher_.start(Suite("Zentivo.exe"), {});
         Check(launcher_.waitForStarted(5000), "Zentivo.exe does not start");
@@ -409,47 +446,35 @@ private:
         Say("the launcher started the maze game with its four arguments from its folder");
     }
 
-    // Clicks a door (or an animal) the hero can reach, agrees to the
-    // question, and follows the question through the stand-in trainer.
+    // Clicks the known door, agrees to the question, and follows the
+    // question through the stand-in trainer.
     void AskAQuestionInTheGame() {
         const auto pictures = LoadCellPictures(Suite("Wimbrel/Images"));
-        std::optional<QPoint> target;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastClick = -10000;
-        while (StartsRecordedIn(Suite("Dovrane")).empty()) {
-            Check(clock.elapsed() < 60000, "no question reached the trainer within a minute");
-            if (display_.WindowShown("Confirm")) {
-                display_.PressKey("Return");  // "Ask the question?" OK
-            } else if (display_.WindowShown("Question")) {
-                display_.PressKey("Escape");  // not "eaten": answer the question
-            } else if (display_.WindowShown("Information")) {
-                display_.PressKey("Return");
-            } else if (clock.elapsed() - lastClick > 4000) {
-                const View view = ReadView(display_.Screenshot(), pictures);
-                Check(Find(view, Cell::Hero).has_value(), "the hero is not found in the maze view");
-                target = ChooseTarget(view);
-                Check(target.has_value(), "no door, animal, exit or item next to the hero's roads");
-                display_.ClickAt(kViewLeft + target->x() * kCell + kCell / 2, kViewTop + target->y() * kCell + kCell / 2);
-                lastClick = clock.elapsed();
-            }
-            Pause(200);
-        }
+        const View view = ReadView(display_.Screenshot(), pictures);
+        Check(view[1][1] == Cell::Hero, "the hero is not at the start of the maze");
+        const QPoint door = maze_.door;
+        Check(view[door.x()][door.y()] == Cell::Door,
+              QString("the seeded maze shows no door at view cell (%1, %2)").arg(door.x()).arg(door.y()));
+        display_.ClickAt(kViewLeft + door.x() * kCell + kCell / 2, kViewTop + door.y() * kCell + kCell / 2);
+
+        Check(WaitFor([&] { return display_.WindowShown("Confirm"); }, 15000), "the door asks no question");
+        Check(display_.PressKeyIn("Confirm", "Return"), "the door's question cannot be answered");  // OK
+        Check(WaitFor([&] { return !StartsRecordedIn(Suite("Dovrane")).empty(); }, 15000),
+              "the question did not reach the trainer");
         const StandInStart trainer = StartsRecordedIn(Suite("Dovrane")).front();
         Check(trainer.args == QStringList({"LCM", "0", "SOUND"}), "the trainer got: " + trainer.args.join(" | "));
         Check(trainer.folder == QFileInfo(Suite("Dovrane")).canonicalFilePath(), "the trainer ran in " + trainer.folder);
         Check(trainer.playerName == "Guest", "the trainer saw the name \"" + trainer.playerName + "\"");
         Say("the game started the trainer with topic, level and sound from the trainer's folder");
 
-        // The game reads the answer and erases it; a solved door (or animal)
-        // lets the hero onto its cell.
+        // The game reads the answer and erases it; the solved door lets the
+        // hero onto its cell.
         Check(WaitFor([&] { return !QFile::exists(Suite("Dovrane/Return.ret")); }, 10000),
               "the game did not take the trainer's answer");
-        Check(target.has_value(), "no target was clicked");
-        Check(WaitFor([&] { return ReadView(display_.Screenshot(), pictures)[target->x()][target->y()] == Cell::Hero; },
+        Check(WaitFor([&] { return ReadView(display_.Screenshot(), pictures)[door.x()][door.y()] == Cell::Hero; },
                       10000),
-              "the solved question did not let the hero onto its cell");
-        Say("the answer came back: the hero stands on the cell he was asked about");
+              "the solved question did not let the hero onto the door's cell");
+        Say("the answer came back: the hero stands on the door's cell");
     }
 
     void EndTheGameAndTheLauncher() {
@@ -461,7 +486,7 @@ private:
         Check(origin.has_value(), "the launcher's window is gone");
         display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
         Check(WaitFor([&] { return display_.WindowShown("Confirm exit"); }, 5000), "no exit question");
-        display_.PressKey("Return");  // Yes
+        Check(display_.PressKeyIn("Confirm exit", "Return"), "the exit question cannot be answered");  // Yes
         Check(launcher_.waitForFinished(10000), "the launcher does not end on \"Yes\"");
         Say("the launcher came back after the game and ended on \"Exit the program\"");
     }
@@ -473,6 +498,7 @@ private:
     Display display_;
     QProcess launcher_;
     qint64 gamePid_ = 0;
+    KnownMaze maze_{};
 };
 
 }  // namespace

@@ -154,14 +154,20 @@ TEST_F(GameOver, ADamagedLineIsReportedAndTheGameOverCompletes) {
     EXPECT_EQ(stored[0], PlayerLine(600));
 }
 
-TEST_F(GameOver, AFileThatCannotBeRewrittenIsReportedAndTheTableNotShown) {
+TEST_F(GameOver, AFileThatCannotBeRewrittenIsReportedAfterTheMemoShowsItsTwoHeadings) {
     suite.MakeFolder("Wimbrel/Wimbrel.hrs");  // a folder where the file should be
-    testkit::AnswerNextBox(cl::IDOK);          // the run time's error box
+    testkit::AnswerNextBox(cl::IDOK);  // the run time's error box
     ClickExit(cl::IDYES);
     EXPECT_EQ(testkit::JournalOf("ErrorBox").size(), 1u);
     EXPECT_TRUE(GameEnded);
     EXPECT_EQ(Form5->Width(), 390);
-    EXPECT_FALSE(Form5->Memo1->Visible());
+    // The error ends the handler, so the memo was filled before it.
+    EXPECT_TRUE(Form5->Memo1->Visible());
+    std::vector<String> memoLines;
+    for (int i = 0; i < Form5->Memo1->Lines().Count(); ++i) memoLines.push_back(Form5->Memo1->Lines()[i]);
+    EXPECT_EQ(memoLines, (std::vector<String>{"             HIGH SCORES LIST              ",
+                                              "-- Name --------------Pr--En--Dr-L---Score-"}));
+    EXPECT_EQ(Form5->Memo1->Height(), 330);
     EXPECT_TRUE(Form5->Label6->Visible());
     EXPECT_TRUE(Form5->CloseButton->Visible());
 }

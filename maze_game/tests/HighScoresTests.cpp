@@ -263,6 +263,7 @@ TEST(HighScoreFailure, AReadOnlyFileKeepsItsContentAndTheFailureIsReported) {
     const scores::GameOverTable table = scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 3, 9000}));
 
     EXPECT_EQ(table.failure, "Cannot create file " + path);
+    EXPECT_TRUE(table.rewriteFailed);
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_FALSE(fs::exists(path + ".new"));
 }
@@ -272,6 +273,19 @@ TEST(HighScoreFailure, AMissingFolderIsReported) {
     const String path = folder.File("no such folder/Wimbrel.hrs");
     const scores::GameOverTable table = scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 3, 9000}));
     EXPECT_EQ(table.failure, "Cannot create file " + path);
+}
+
+// Where no "<file>.new" can be made beside a writable table (here a folder
+// holds that name), the table is rewritten in place instead of being lost.
+TEST(HighScoreFile, WithoutRoomForANewFileTheTableIsRewrittenInPlace) {
+    TempFolder folder;
+    const String path = folder.File("Wimbrel.hrs");
+    WriteBytes(path, Lines(Ranked(0, 20)));
+    fs::create_directory(path + ".new");
+    const scores::GameOverTable table = scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 1, 0}));
+    EXPECT_EQ(table.failure, "");
+    EXPECT_FALSE(table.rewriteFailed);
+    EXPECT_EQ(ReadBytes(path), Lines(Ranked(0, 15)));
 }
 
 TEST(HighScoreFile, ANewFileReplacesTheOldOneWhole) {

@@ -7,8 +7,8 @@
 
 #include "Generator.h"
 #include "StepRules.h"
-#include "lcm_gcf_trainer/Levels.h"
-#include "lcm_gcf_trainer/Numbers.h"
+#include "lcm_gcf_trainer/model/Levels.h"
+#include "lcm_gcf_trainer/model/Numbers.h"
 
 namespace pellix::testing {
 namespace {
