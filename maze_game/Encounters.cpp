@@ -26,9 +26,9 @@ bool HiddenMode() { return IsHiddenMazeMode(cl::ParamStr(4)); }
 // The penalty of a wrong answer, with the game still minimised. When it
 // takes the last health the window is restored and the game is over: true.
 bool PenaltyEndsGame() {
-    LoseHealthAndPoints(Game);
+    const bool over = PayPenalty(Game);
     Form5->PaintBox4->Repaint();
-    if (!OutOfHealth(Game)) return false;
+    if (!over) return false;
     cl::Application->Restore();
     ShowGameOver();
     return true;
@@ -42,14 +42,13 @@ bool WantsToBeEaten() {
 // Health and points lost; the hero starts the level again, unless that was
 // the last health: then the game is over and the result true.
 bool Eaten() {
-    LoseHealthAndPoints(Game);
-    if (OutOfHealth(Game)) {
+    if (PayPenalty(Game)) {
         ShowGameOver();
         return true;
     }
     PlaySoundFile(sounds::MovedSound);
     cl::Application->MessageBox(MovedText, MovedCaption, cl::MB_OK | cl::MB_ICONINFORMATION);
-    Game.HeroX = Game.HeroY = 2;
+    ReturnToStart(Game);
     Form5->PaintBox4->Repaint();
     return false;
 }
@@ -64,9 +63,8 @@ bool AnimalAttacks(int index, const MazeObject& before) {
     } else {
         cl::Application->Minimize();
         if (AskTrainer()) {
-            Form5->CountUp(Form5->StaticText2);
-            Game.MazeGrid[Game.HeroX][Game.HeroY] = Road;
-            RemoveEntry(Game.MazeAnimals, Game.AnimalCount, index);
+            BeatAttacker(Game, index);
+            Form5->ShowCounters();
         } else {
             Game.MazeAnimals[index] = before;
             if (PenaltyEndsGame()) return true;
@@ -83,14 +81,11 @@ void ExitReached() {
     const int32_t bonus = TimeBonus(Game, HiddenMode());
     PlaySoundFile(sounds::LevelCompleteSound);
     cl::MessageDlg(LevelCompleteText + cl::IntToStr(bonus), cl::mtInformation, cl::mbOK);
-    Game.Score += bonus;
-    if (Game.MazeSize > LastLevelAbove) {
+    if (FinishLevel(Game, bonus)) {
         ShowGameOver();
         return;
     }
-    Game.MazeSize += MazeSizeStep;
     Form5->LayOutMazeView();
-    Game.HeroX = Game.HeroY = 2;
     Form5->TimeText->SetCaption("Time on " + cl::IntToStr(MazeLevel(Game.MazeSize)) + " level:");
     GenerateMaze(Game, HiddenMode(), Form5->PaintBox1->Width(), Form5->PaintBox1->Height());
 }
@@ -102,9 +97,8 @@ void DoorApproached(int x, int y) {
     cl::Application->Minimize();
     if (AskTrainer()) {
         PlaySoundFile(sounds::DoorOpenedSound);
-        Game.HeroX = x;
-        Game.HeroY = y;
-        Form5->CountUp(Form5->StaticText3);
+        OpenDoor(Game, x, y);
+        Form5->ShowCounters();
     } else if (PenaltyEndsGame()) {
         return;
     }
@@ -113,8 +107,9 @@ void DoorApproached(int x, int y) {
 
 void ItemReached() {
     PlaySoundFile(sounds::ItemPickedSound);
-    Form5->CountUp(Form5->StaticText1);
-    if (PickUpItem(Game) == FirstAid) Form5->PaintBox4->Repaint();
+    const uint8_t kind = PickUpItem(Game);
+    Form5->ShowCounters();
+    if (kind == FirstAid) Form5->PaintBox4->Repaint();
 }
 
 void AnimalApproached(int x, int y) {
@@ -124,10 +119,8 @@ void AnimalApproached(int x, int y) {
     }
     cl::Application->Minimize();
     if (AskTrainer()) {
-        Form5->CountUp(Form5->StaticText2);
-        RemoveAnimalAt(Game, x, y);
-        Game.HeroX = x;
-        Game.HeroY = y;
+        BeatAnimal(Game, x, y);
+        Form5->ShowCounters();
     } else if (PenaltyEndsGame()) {
         return;
     }
@@ -135,7 +128,7 @@ void AnimalApproached(int x, int y) {
 }
 
 void ClockTick() {
-    if (Game.TimerPaused || !Game.MazeVisible) return;
+    if (!ClockRuns(Game)) return;
     const int32_t animals = Game.AnimalCount;
     for (int i = 1; i <= animals; ++i) {
         const MazeObject before = Game.MazeAnimals[i];

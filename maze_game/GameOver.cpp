@@ -18,8 +18,6 @@ constexpr int WindowHeight = 490;
 constexpr int MemoHeight = 330;
 constexpr int ListedMemoHeight = 310;  // no extra line below the table
 
-int32_t CounterValue(const cl::TStaticText* counter) { return cl::StrToInt(counter->Caption()); }
-
 void ShrinkWindow(TForm5& form) {
     form.SetBorderStyle(cl::bsSingle);
     form.SetWindowState(cl::wsNormal);
@@ -52,15 +50,15 @@ void ShowTable(TForm5& form, const scores::GameOverTable& table, bool headingsOn
 }  // namespace
 
 void ShowGameOver() {
-    if (GameEnded) return;
-    GameEnded = true;
+    if (Game.GameEnded) return;
+    Game.GameEnded = true;
     Game.TimerPaused = true;
     Game.MazeVisible = false;
     TForm5& form = *Form5;
     ShrinkWindow(form);
     const scores::Row player =
-        MazePlayerRow(Game.PlayerName, CounterValue(form.StaticText1), CounterValue(form.StaticText2),
-                      CounterValue(form.StaticText3), MazeLevel(Game.MazeSize), Game.Score);
+        MazePlayerRow(Game.PlayerName, Game.ItemsPicked, Game.AnimalsBeaten, Game.DoorsOpened,
+                      MazeLevel(Game.MazeSize), Game.Score);
     const scores::GameOverTable table =
         scores::RecordResult(common::OwnFolder() + HighScoreFileName, MazeScoreLayout(), player);
     ShowGameOverControls(form);

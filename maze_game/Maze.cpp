@@ -16,7 +16,6 @@ namespace wimbrel {
 
 TForm5* Form5 = nullptr;
 MazeState Game;
-bool GameEnded = false;
 
 const cl::String MapHint = "Press 'Ctrl' to view the map of explored maze.";
 const cl::String ContinueHint = "Press 'Ctrl' to continue the game.";
@@ -292,8 +291,10 @@ void TForm5::ShowPlayControls(bool shown) {
 
 void TForm5::ShowScore() { ScoreBox->SetCaption(cl::IntToStr(Game.Score)); }
 
-void TForm5::CountUp(cl::TStaticText* counter) {
-    counter->SetCaption(cl::IntToStr(cl::StrToInt(counter->Caption()) + 1));
+void TForm5::ShowCounters() {
+    StaticText1->SetCaption(cl::IntToStr(Game.ItemsPicked));
+    StaticText2->SetCaption(cl::IntToStr(Game.AnimalsBeaten));
+    StaticText3->SetCaption(cl::IntToStr(Game.DoorsOpened));
 }
 
 // ---- the view -----------------------------------------------------------------
@@ -321,7 +322,7 @@ void TForm5::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton, cl::TShiftState,
 }
 
 void TForm5::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
-    if (GameEnded) return;
+    if (Game.GameEnded) return;
     const int column = x / CellPixels, row = y / CellPixels;
     if (column != Game.PressX / CellPixels || row != Game.PressY / CellPixels || !Game.MazeVisible) {
         Game.TimerPaused = false;
@@ -341,7 +342,7 @@ void TForm5::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, i
                 default: break;
             }
         }
-        if (GameEnded) return;
+        if (Game.GameEnded) return;
     }
     ShowScore();
     RevealAroundHero(Game);
@@ -361,14 +362,14 @@ void TForm5::Walk(ClickKind kind) {
 }
 
 void TForm5::DirectionClick(int dx, int dy) {
-    if (GameEnded) return;
+    if (Game.GameEnded) return;
     Game.PressX = (Game.HeroX - Game.ViewLeft + dx) * CellPixels;
     Game.PressY = (Game.HeroY - Game.ViewTop + dy) * CellPixels;
     PaintBox1MouseUp(PaintBox1, cl::mbLeft, 0, Game.PressX, Game.PressY);
 }
 
 void TForm5::Edit1KeyDown(cl::TObject*, uint16_t& key, cl::TShiftState) {
-    if (GameEnded) return;
+    if (Game.GameEnded) return;
     if (key == cl::VK_CONTROL) {
         // The map and the pause go together, however the pause was left.
         Game.MazeVisible = !Game.MazeVisible;
@@ -382,13 +383,13 @@ void TForm5::Edit1KeyDown(cl::TObject*, uint16_t& key, cl::TShiftState) {
 }
 
 void TForm5::Timer1Timer(cl::TObject*) {
-    if (!GameEnded) ClockTick();
+    if (!Game.GameEnded) ClockTick();
 }
 
 // ---- buttons --------------------------------------------------------------------
 
 void TForm5::FinishButtonClick(cl::TObject*) {
-    if (GameEnded) return;
+    if (Game.GameEnded) return;
     if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDNO)
         return;
     FinishButton->SetEnabled(false);

@@ -70,8 +70,8 @@ public:
     // PaintBox1 sized and centred for the current maze.
     void LayOutMazeView();
     void ShowScore();
-    // Counters held in the static texts' captions.
-    void CountUp(cl::TStaticText* counter);
+    // The three counters of the side panel, from the state.
+    void ShowCounters();
     // The side panel's and the view's controls while the game is played.
     void ShowPlayControls(bool shown);
     // The cell pictures and the side panel's images that are present.
@@ -87,10 +87,8 @@ private:
 
 extern TForm5* Form5;
 
-// The game's state (see MazeModel.h).
+// The game's state (see MazeModel.h); a new game is `Game = {}`.
 extern MazeState Game;
-// Set once by the game over: from then on no key, click or tick acts.
-extern bool GameEnded;
 
 // "Press 'Ctrl' to view the map of explored maze." and its counterpart.
 extern const cl::String MapHint;

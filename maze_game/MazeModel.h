@@ -88,6 +88,15 @@ struct MazeState {
     int32_t PathLength = 0;
     int32_t LevelSeconds = 0;
     int32_t Health = 100;
+
+    // The side panel's counters (shown in StaticText1..3).
+    int32_t ItemsPicked = 0;
+    int32_t AnimalsBeaten = 0;
+    int32_t DoorsOpened = 0;
+    // Set once by the game over: from then on no key, click or tick acts.
+    bool GameEnded = false;
+    // The sound switch as last read from argument 3, for the voice player.
+    cl::String SoundSwitch;
 };
 
 // 11, 17, ... 59 for the levels 1..9.

@@ -35,6 +35,7 @@ void RemoveEntry(MazeObjectList& list, int32_t& count, int index) {
 
 uint8_t PickUpItem(MazeState& s) {
     s.MazeGrid[s.HeroX][s.HeroY] = Road;
+    ++s.ItemsPicked;
     const int index = ItemAt(s, s.HeroX, s.HeroY);
     if (index == 0) return 0;
     const uint8_t kind = s.MazeItems[index].kind;
@@ -73,6 +74,54 @@ bool StepAnimal(MazeState& s, int index) {
     animal.y = static_cast<uint8_t>(y);
     return true;
 }
+
+namespace {
+constexpr int HighestQuestionLevel = 14;
+}  // namespace
+
+bool ClockRuns(const MazeState& s) { return !s.TimerPaused && s.MazeVisible && !s.GameEnded; }
+
+bool FinishLevel(MazeState& s, int32_t bonus) {
+    s.Score += bonus;
+    if (s.MazeSize > LastLevelAbove) return true;
+    s.MazeSize += MazeSizeStep;
+    ReturnToStart(s);
+    return false;
+}
+
+bool PayPenalty(MazeState& s) {
+    LoseHealthAndPoints(s);
+    return OutOfHealth(s);
+}
+
+void ReturnToStart(MazeState& s) { s.HeroX = s.HeroY = 2; }
+
+void OpenDoor(MazeState& s, int x, int y) {
+    s.HeroX = x;
+    s.HeroY = y;
+    ++s.DoorsOpened;
+}
+
+void BeatAnimal(MazeState& s, int x, int y) {
+    RemoveAnimalAt(s, x, y);
+    s.HeroX = x;
+    s.HeroY = y;
+    ++s.AnimalsBeaten;
+}
+
+void BeatAttacker(MazeState& s, int index) {
+    s.MazeGrid[s.HeroX][s.HeroY] = Road;
+    RemoveEntry(s.MazeAnimals, s.AnimalCount, index);
+    ++s.AnimalsBeaten;
+}
+
+int QuestionLevel(int32_t mazeSize) {
+    const int level = MazeLevel(mazeSize);
+    const uint8_t drawn = static_cast<uint8_t>(cl::Random(level) + level - 1);
+    return std::min<int>(drawn, HighestQuestionLevel);
+}
+
+int32_t QuestionPoints(int questionLevel) { return (questionLevel + 1) * 100; }
 
 void MarkAnimals(MazeState& s) {
     for (int x = 1; x < GridSide; ++x)

@@ -3,16 +3,10 @@
 
 #include <cstdint>
 
+#include "MazePlay.h"
 #include "Runtime.h"
 
 namespace wimbrel {
-
-// The question's level for a maze of this side: drawn from L - 1 to
-// 2L - 2 for maze level L, at most 14.
-int QuestionLevel(int32_t mazeSize);
-
-// Points for a question of that level answered correctly: 100 to 1500.
-int32_t QuestionPoints(int questionLevel);
 
 // Runs one question: starts the launcher's trainer with the topic word, a
 // level drawn from the maze level and the sound switch, waits for it and

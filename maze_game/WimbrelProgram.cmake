@@ -4,8 +4,6 @@
 
 add_library(wimbrel_units STATIC
   Maze.cpp
-  MazeWalk.cpp
-  MazePlay.cpp
   MazeDrawing.cpp
   Encounters.cpp
   Questions.cpp

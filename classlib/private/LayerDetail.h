@@ -2,6 +2,8 @@
 // units that no program makes.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,21 @@ public:
 
 private:
     TForm* form_;
+};
+
+// While it lives a box, a modal form or a started program may take the
+// keys; at its end the window that had them is activated again and its
+// active control has the keys, whatever the window manager did meanwhile.
+class GiveBackActivation {
+public:
+    GiveBackActivation();
+    ~GiveBackActivation();
+    GiveBackActivation(const GiveBackActivation&) = delete;
+    GiveBackActivation& operator=(const GiveBackActivation&) = delete;
+
+private:
+    TForm* form_;
+    QPointer<QWidget> window_;  // gone when the form is
 };
 
 // Records the box, shows what was drawn so far and asks the host.

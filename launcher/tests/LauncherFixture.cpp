@@ -10,7 +10,13 @@ namespace zentivo::testing {
 
 namespace fs = std::filesystem;
 
-void LauncherTest::SetUp() { WritePicture("Images/Logo.bmp", 128); }
+// A launcher started afresh in this test process, as a new process would
+// start it: no form, no end and no journal left from an earlier test.
+void LauncherTest::SetUp() {
+    testkit::ResetProgram();
+    testkit::ClearJournal();
+    WritePicture("Images/Logo.bmp", 128);
+}
 
 void LauncherTest::InstallProgram(const String& relative) {
     const fs::path target(suite.Path(relative));

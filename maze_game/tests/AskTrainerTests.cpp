@@ -12,6 +12,7 @@
 
 #include "AssetNames.h"
 #include "Maze.h"
+#include "GameFixture.h"
 #include "Questions.h"
 #include "TestKit.h"
 
@@ -29,7 +30,7 @@ protected:
         suite.MakeFolder(cl::ExtractFilePath(trainer));
         fs::copy_file(STANDIN_TRAINER, suite.Path(trainer));
         trainerFolder = suite.Path(cl::ExtractFilePath(trainer));
-        testkit::StartProgram(MainBlock, suite.Path("Wimbrel/Wimbrel.exe"), args);
+        gamefixture::StartWimbrel(suite.Path("Wimbrel/Wimbrel.exe"), args);
         testkit::ClearJournal();
     }
 
@@ -146,6 +147,10 @@ struct TopicCase {
     std::vector<String> seen;
 };
 
+void PrintTo(const TopicCase& c, std::ostream* out) {
+    for (const String& arg : c.args) *out << arg << ' ';
+}
+
 class Topic : public Question, public ::testing::WithParamInterface<TopicCase> {};
 
 TEST_P(Topic, TheTrainerGetsTheTopicWordLevelAndSoundSwitch) {
@@ -199,6 +204,8 @@ struct SoundCase {
     std::vector<String> calls;
 };
 
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << "switch " << c.soundSwitch; }
+
 class Sound : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(Sound, PlaysFromTheGamesSoundsFolderUnlessTheSwitchIsNoSound) {
@@ -206,7 +213,7 @@ TEST_P(Sound, PlaysFromTheGamesSoundsFolderUnlessTheSwitchIsNoSound) {
     testkit::TempSuite suite;
     suite.WriteFile("Wimbrel/Sounds/Door.wav", "");
     suite.WriteFile("Wimbrel/Sounds/Moved.wav", "");
-    testkit::StartProgram(MainBlock, suite.Path("Wimbrel/Wimbrel.exe"), {"Dovrane\\Dovrane.exe", "LCM", c.soundSwitch, "OPEN"});
+    gamefixture::StartWimbrel(suite.Path("Wimbrel/Wimbrel.exe"), {"Dovrane\\Dovrane.exe", "LCM", c.soundSwitch, "OPEN"});
     testkit::ClearJournal();
     PlaySoundFile("Door.wav");
     PlaySoundFile("Missing.wav");  // skipped, and the replay goes on
@@ -223,6 +230,6 @@ const std::vector<String> kPlayed = {"Open Door.wav", "Play Door.wav", "Play Doo
 INSTANTIATE_TEST_SUITE_P(Cases, Sound,
                          ::testing::Values(SoundCase{"SOUND", kPlayed}, SoundCase{"nosound", kPlayed},
                                            SoundCase{"NOSOUND", {}}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return info.param.soundSwitch; });
 
 }  // namespace

@@ -4,6 +4,8 @@
 // starts, in order.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "Encounters.h"
 #include "GameFixture.h"
 #include "GameOver.h"
@@ -54,7 +56,7 @@ protected:
         EXPECT_EQ(Counter(Form5->StaticText3), e.doorsOpened) << c.name;
         EXPECT_EQ(Game.HeroX, e.heroX) << c.name;
         EXPECT_EQ(Game.HeroY, e.heroY) << c.name;
-        EXPECT_EQ(GameEnded, e.gameOver) << c.name;
+        EXPECT_EQ(Game.GameEnded, e.gameOver) << c.name;
         EXPECT_EQ(Events(), e.events) << c.name;
         if (!e.gameOver) {
             EXPECT_FALSE(Game.TimerPaused) << c.name;
@@ -101,6 +103,8 @@ const ClickCase kClickCases[] = {
      {0, 100, 1, 0, 0, 4, 2, false, {"sound SF023_SS01.WAV"}}},
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
 class ClickEncounter : public Encounter, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickEncounter, Outcome) {
@@ -108,8 +112,16 @@ TEST_P(ClickEncounter, Outcome) {
     Run(GetParam());
 }
 
+// A case's name as a test name: its letters and digits.
+std::string TestNameOf(const char* name) {
+    std::string test;
+    for (const char* c = name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) test += *c;
+    return test;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ClickEncounter, ::testing::ValuesIn(kClickCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return TestNameOf(info.param.name); });
 
 TEST_F(Encounter, AnOpenedDoorLetsTheHeroWalkOnAndStaysLockedBehindHim) {
     StartGame();
@@ -171,6 +183,10 @@ struct ExitCase {
     int32_t bonus;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.args[3] << " maze " << c.mazeSize << " after " << c.seconds << " s";
+}
+
 class ExitReached : public GameTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitReached, AddsTheTimeBonusAndBuildsTheNextLevelOrEndsTheGame) {
@@ -189,11 +205,11 @@ TEST_P(ExitReached, AddsTheTimeBonusAndBuildsTheNextLevelOrEndsTheGame) {
     EXPECT_EQ(Events().front(), "sound TREVAST1_SS01.WAV");
     EXPECT_EQ(Game.Score, 1000 + c.bonus);
     if (c.mazeSize == 59) {
-        EXPECT_TRUE(GameEnded);
+        EXPECT_TRUE(Game.GameEnded);
         EXPECT_TRUE(Form5->Memo1->Visible());
         return;
     }
-    EXPECT_FALSE(GameEnded);
+    EXPECT_FALSE(Game.GameEnded);
     EXPECT_EQ(Game.MazeSize, c.mazeSize + 6);
     EXPECT_EQ(Form5->TimeText->Caption(), "Time on " + cl::IntToStr((c.mazeSize + 6) / 6) + " level:");
     EXPECT_EQ(Game.HeroX, 2);
@@ -211,7 +227,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitReached,
                                            ExitCase{kOpenGame, 11, 30, 0},      // never negative
                                            ExitCase{kHiddenGame, 29, 300, 750},  // (2 * 165 - 300) * 25
                                            ExitCase{kOpenGame, 59, 100, 15750}),  // (730 - 100) * 25, level 9: the end
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             const ExitCase& c = info.param;
+                             return c.args[3] + "Maze" + std::to_string(c.mazeSize) + "After" + std::to_string(c.seconds);
+                         });
 
 // ---- the tick -----------------------------------------------------------------------
 
@@ -293,6 +312,8 @@ struct AttackCase {
     std::vector<String> events;
 };
 
+void PrintTo(const AttackCase& c, std::ostream* out) { *out << c.name; }
+
 class Attack : public GameTest, public ::testing::WithParamInterface<AttackCase> {};
 
 TEST_P(Attack, AnAnimalSteppingOntoTheHeroAsksItsQuestion) {
@@ -316,7 +337,7 @@ TEST_P(Attack, AnAnimalSteppingOntoTheHeroAsksItsQuestion) {
     if (c.animalX != 0) {
         EXPECT_EQ(Game.MazeAnimals[1].x, c.animalX) << c.name;
     }
-    EXPECT_EQ(GameEnded, c.gameOver) << c.name;
+    EXPECT_EQ(Game.GameEnded, c.gameOver) << c.name;
     EXPECT_EQ(Game.TimerPaused, c.gameOver) << c.name;
     EXPECT_EQ(Events(), c.events) << c.name;
     // The score shown changes only at the next click.
@@ -334,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {kEaten, kQuestionBox, "minimise", "question", "restore"}},
         AttackCase{"No and not solved, the last health", 10, cl::IDNO, {String(1, '\0')}, 500, 0, 0, 4, 5, true,
                    {kEaten, kQuestionBox, "minimise", "question", "restore"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return TestNameOf(info.param.name); });
 
 TEST_F(Tick, TheAnimalAfterABeatenOneIsSkippedForThatTick) {
     LayMaze(Game, {"#########", "#E.@h.w.#", "#########"});

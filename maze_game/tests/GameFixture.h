@@ -31,6 +31,20 @@ using wimbrel::Game;
 inline const std::vector<String> kOpenGame = {"Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"};
 inline const std::vector<String> kHiddenGame = {"Dovrane\\Dovrane.exe", "LCM", "SOUND", "HIDDEN"};
 
+// The game started afresh in this test process, as a new process would
+// start it: no form, no end and no state left from an earlier test.
+inline void ResetWimbrel() {
+    testkit::ResetProgram();
+    cl::SetProcessStandIn(nullptr);
+    testkit::ClearJournal();
+    Game = {};
+}
+
+inline void StartWimbrel(const String& exePath, const std::vector<String>& args) {
+    ResetWimbrel();
+    testkit::StartProgram(wimbrel::MainBlock, exePath, args);
+}
+
 struct Cell {
     uint8_t value;
     uint8_t kind;  // of an item or animal
@@ -99,6 +113,7 @@ inline void LayMaze(wimbrel::MazeState& s, const std::vector<std::string>& rows,
 class GameTest : public ::testing::Test {
 protected:
     void StartGame(const std::vector<String>& args = kOpenGame) {
+        ResetWimbrel();
         for (const char* name : assets::wimbrel::Sounds) suite.WriteFile(String("Wimbrel/Sounds/") + name, "");
         cl::SetProcessStandIn([this](const String& program, const std::vector<String>& args, const String& folder) {
             questions.push_back({program, args, folder});

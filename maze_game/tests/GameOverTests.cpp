@@ -35,9 +35,9 @@ protected:
         StartGame();
         LayMaze(Game, {"#######", "#@..h.#", "#######"}, 17);
         MarkAnimals(Game);
-        Form5->StaticText1->SetCaption("3");
-        Form5->StaticText2->SetCaption("2");
-        Form5->StaticText3->SetCaption("1");
+        Game.ItemsPicked = 3;
+        Game.AnimalsBeaten = 2;
+        Game.DoorsOpened = 1;
     }
 
     static void ClickExit(int answer) {
@@ -57,7 +57,7 @@ TEST_F(GameOver, TheExitButtonAsksAndNoGoesOnPlaying) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Confirm exit");
     EXPECT_EQ(boxes[0].text, "Are You sure You want to exit?");
-    EXPECT_FALSE(GameEnded);
+    EXPECT_FALSE(Game.GameEnded);
     EXPECT_TRUE(Form5->FinishButton->Enabled());
     EXPECT_FALSE(suite.Exists("Wimbrel/Wimbrel.hrs"));
 }
@@ -65,7 +65,7 @@ TEST_F(GameOver, TheExitButtonAsksAndNoGoesOnPlaying) {
 TEST_F(GameOver, YesShowsTheTableAndStoresThePlayersRowOnce) {
     Game.Score = 12;  // equal to the default 4th row's score: placed below it
     ClickExit(cl::IDYES);
-    ASSERT_TRUE(GameEnded);
+    ASSERT_TRUE(Game.GameEnded);
 
     // The small window.
     EXPECT_EQ(Form5->BorderStyle(), cl::bsSingle);
@@ -159,7 +159,7 @@ TEST_F(GameOver, AFileThatCannotBeRewrittenIsReportedAfterTheMemoShowsItsTwoHead
     testkit::AnswerNextBox(cl::IDOK);  // the run time's error box
     ClickExit(cl::IDYES);
     EXPECT_EQ(testkit::JournalOf("ErrorBox").size(), 1u);
-    EXPECT_TRUE(GameEnded);
+    EXPECT_TRUE(Game.GameEnded);
     EXPECT_EQ(Form5->Width(), 390);
     // The error ends the handler, so the memo was filled before it.
     EXPECT_TRUE(Form5->Memo1->Visible());
@@ -180,7 +180,7 @@ TEST_F(GameOver, RunningOutOfHealthInATickEndsTheGameOnce) {
     MarkAnimals(Game);
     cl::ScriptRandom({0});
     testkit::Tick(&Form5->Timer1);
-    EXPECT_TRUE(GameEnded);
+    EXPECT_TRUE(Game.GameEnded);
     EXPECT_EQ(Game.Health, 0);
     EXPECT_TRUE(Form5->Memo1->Visible());
     const std::vector<String> stored = Lines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));

@@ -1,0 +1,188 @@
+#include "StepFour.h"
+
+#include "ExpressionTexts.h"
+#include "Layout.h"
+#include "SignRules.h"
+#include "StepsOneTwo.h"
+#include "SuiteServices.h"
+
+namespace sarnoth {
+
+namespace {
+
+void Explain(const SignVerdict& verdict) {
+    State.NoMistakes = 0;
+    common::PlaySoundFile(verdict.Voice);
+    ShowHintBox(true, false, verdict.Message, "", CloseCaption);
+}
+
+void Congratulate(const char* text) { ShowHintBox(true, false, text, "", ContinueCaption); }
+
+void HideAll(std::initializer_list<cl::TControl*> controls) {
+    for (cl::TControl* c : controls) c->Hide();
+}
+
+// The signs of the new two-number line start as "+", unclicked and shown;
+// the layout gives them the signs of the new level.
+void ResetSigns(TForm1& f) {
+    for (cl::TLabel* sign : {f.Sign1, f.Sign2}) {
+        sign->SetCaption(PlusText);
+        sign->Font().SetColor(cl::clWindowText);
+        sign->Show();
+    }
+}
+
+// The final sign in front of the result, then the finish.
+void WriteFinalSign(TForm1& f, char key, int left) {
+    f.Edit3->Hide();
+    f.S1->SetCaption(SignOfKey(key) + f.S1->Caption());
+    f.S1->SetLeft(left);
+    FinishExercise();
+}
+
+void FinalSign(TForm1& f, char key) {
+    const SignVerdict verdict = CheckResultSign(State.Level, State.LevelVariant, key);
+    if (!verdict.Right) return Explain(verdict);
+    WriteFinalSign(f, key, State.Level <= 6 ? State.ResultLeft : f.Edit3->Left());
+}
+
+void RemovedSign(TForm1& f, char key) {
+    const int variant = State.LevelVariant;
+    if (!f.Z1->Visible()) {
+        const SignVerdict verdict = CheckFirstRemovedSign(variant, key);
+        if (!verdict.Right) return Explain(verdict);
+        f.Z1->SetCaption(SignOfKey(key));
+        f.Z1->Show();
+        PlaceAfter(f.Edit3, f.M1);
+        f.Label3->SetCaption(Level7SecondStep);
+        return;
+    }
+    const SignVerdict verdict = CheckSecondRemovedSign(variant, key);
+    if (!verdict.Right) return Explain(verdict);
+    f.Z2->SetCaption(SignOfKey(key));
+    f.Z2->Show();
+    f.Edit3->Hide();
+    Congratulate(RemovedText);
+    HideAll({f.Bracket1, f.Bracket2, f.Bracket3, f.M1, f.M2, f.Z1, f.Z2, f.Label3});
+    f.Enter->Show();
+    f.Label1->Show();
+    f.Sign1->SetCaption(PlusText);
+    f.Sign2->SetCaption(PlusText);
+    const Continuation next = AfterRemoval(variant);
+    State.Level = next.Level;
+    State.LevelVariant = next.LevelVariant;
+    LayoutTwoNumbers(f);
+}
+
+void PartialSumSign(TForm1& f, char key) {
+    const Marks marks = f.ReadMarks();
+    const std::array<int32_t, 3> magnitudes = {State.Num1, State.Num2, State.Num3};
+    const int32_t sum = PartialSum(magnitudes, marks.Picked, marks.SignPlus);
+    const SignVerdict verdict = CheckPartialSumSign(sum, key);
+    if (!verdict.Right) return Explain(verdict);
+    f.Edit3->Hide();
+    f.Z2->SetCaption(sum > 0 ? PlusText : MinusText);
+    f.Z2->SetLeft(f.Edit3->Left());
+    f.Z2->Show();
+    Congratulate(SumFoundText);
+
+    const TwoNumberExercise next = AfterPartialSum(sum, magnitudes, marks.Picked, marks.SignPlus);
+    State.Num1 = next.Num1;
+    State.Num2 = next.Num2;
+    State.Num3 = 0;
+    HideAll({f.Z2, f.Z1, f.S1, f.S2, f.M1, f.M2, f.N3, f.N4, f.N5, f.Sign3, f.Sign5, f.Label5, f.Label6});
+    f.Enter->SetTop(64);
+    f.Enter->Show();
+    f.Label1->Show();
+    for (cl::TLabel* label : {f.N1, f.N2}) label->Font().SetColor(cl::clWindowText);
+    f.AnswerEdit->SetText("");
+    State.Level = next.Level;
+    State.LevelVariant = next.LevelVariant;
+    ResetSigns(f);
+    f.N1->SetCaption(cl::IntToStr(State.Num1));
+    f.N2->SetCaption(cl::IntToStr(State.Num2));
+    LayoutTwoNumbers(f);
+}
+
+// The number the partial product leaves: the denominator at level 14, the
+// number whose sign was not clicked at level 13.
+Number RemainingNumber(const Marks& marks, int32_t level) {
+    if (level == 14) return Third;
+    for (Number n : {First, Second, Third})
+        if (!marks.Clicked[n]) return n;
+    return Third;
+}
+
+void PartialProductSign(TForm1& f, char key) {
+    const int32_t level = State.Level;
+    const Marks marks = f.ReadMarks();
+    const bool negative = PartialProductNegative(level, State.LevelVariant, marks.Clicked, marks.SignPlus);
+    const Number left = RemainingNumber(marks, level);
+    bool bothNegative = true;
+    for (Number n : {First, Second, Third})
+        if (n != left && marks.SignPlus[n]) bothNegative = false;
+    const SignVerdict verdict = CheckPartialProductSign(negative, bothNegative, key);
+    if (!verdict.Right) return Explain(verdict);
+
+    f.Edit3->Hide();
+    f.S1->SetCaption(SignOfKey(key) + f.S1->Caption());
+    f.S1->SetLeft(f.Edit3->Left());
+    f.S2->Show();
+    f.Label6->Show();
+    f.S2->SetCaption(f.SignLabel(left)->Caption() + f.NumberLabel(left)->Caption());
+    if (level == 14) {
+        // The signed product over the signed denominator.
+        f.Label6->SetAutoSize(true);
+        f.Label6->SetCaption(Bar(f.S1->Caption().size() > 2 ? 3 : 2));
+        f.Label6->SetTop(f.S1->Top() + 16);
+        f.Label6->SetLeft(f.S1->Left() + (f.S1->Width() - f.Label6->Width()) / 2);
+        f.S2->SetTop(f.S1->Top() + 32);
+        f.S2->SetLeft(f.S1->Left() + (f.S1->Width() - f.S2->Width()) / 2);
+    } else {
+        // The signed product times the signed number left.
+        f.Label6->Font().Assign(f.r->Font());
+        f.Label6->SetCaption("r");
+        f.Label6->SetTop(f.S1->Top());
+        PlaceAfter(f.Label6, f.S1);
+        f.S2->SetTop(f.S1->Top());
+        PlaceAfter(f.S2, f.Label6);
+    }
+    Congratulate(ProductFoundText);
+
+    f.Label6->Font().Assign(f.Label2->Font());
+    f.Bracket4->Hide();
+    f.Bracket3->SetCaption(")");
+    const Continuation next = AfterPartialProduct(level, negative, f.S2->Caption().substr(0, 1) == PlusText);
+    State.Level = next.Level;
+    State.LevelVariant = next.LevelVariant;
+    ResetSigns(f);
+    f.N1->SetCaption(cl::IntToStr(State.TypedValue));
+    f.N2->SetCaption(f.S2->Caption().substr(1));
+    for (cl::TLabel* label : {f.N1, f.N2}) label->Font().SetColor(cl::clWindowText);
+    f.Label5->Hide();
+    f.S1->SetCaption("");
+    HideAll({f.S1, f.S2, f.Label6, f.N5, f.Sign5, f.r2});
+    f.Label4->SetWidth(168);
+    f.Edit2->SetText("");
+    f.Edit3->SetText("");
+    LayoutTwoNumbers(f);
+}
+
+}  // namespace
+
+void SignKeyPress(TForm1& f, char& key) {
+    const char typed = key;
+    key = 0;
+    if (!IsSignKey(typed)) {
+        cl::Application->MessageBox(EitherOrText, "", cl::MB_OK);
+        return;
+    }
+    switch (State.Level) {
+        case 7: RemovedSign(f, typed); break;
+        case 10: case 11: case 12: PartialSumSign(f, typed); break;
+        case 13: case 14: PartialProductSign(f, typed); break;
+        default: FinalSign(f, typed); break;
+    }
+}
+
+}  // namespace sarnoth

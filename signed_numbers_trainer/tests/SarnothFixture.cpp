@@ -1,0 +1,77 @@
+#include "SarnothFixture.h"
+
+#include <algorithm>
+
+#include "AssetNames.h"
+#include "Hints.h"
+#include "Add_Tab.h"
+#include "ProgramMain.h"
+
+namespace sarnoth::testing {
+
+void SarnothTest::TearDown() { EXPECT_EQ(testkit::UnusedResponders(), 0u) << "a responder was never used"; }
+
+void SarnothTest::Start(const std::vector<String>& args) {
+    suite.MakeFolder("Sarnoth");
+    testkit::StartProgram(MainBlock, suite.Path("Sarnoth/Sarnoth.exe"), args);
+}
+
+int32_t SarnothTest::Signed(Number n) {
+    const int32_t magnitude = cl::StrToInt(Form1->NumberLabel(n)->Caption());
+    return Form1->SignLabel(n)->Caption() == MinusText ? -magnitude : magnitude;
+}
+
+void SarnothTest::TypeColumn(const String& digits) {
+    String reversed(digits.rbegin(), digits.rend());
+    testkit::TypeText(Form1->AnswerEdit, reversed);
+}
+
+void SarnothTest::CloseHintNext() {
+    testkit::OnNextModal([](cl::TForm& form) {
+        ASSERT_EQ(&form, common::Form4);
+        HintTexts().push_back(common::Form4->Label1->Caption());
+        testkit::Click(common::Form4->Button2);
+    });
+}
+
+void SarnothTest::PickCellNext(common::TTableForm* table, int cell) {
+    testkit::OnNextModal([table, cell](cl::TForm& form) {
+        ASSERT_EQ(&form, table);
+        testkit::Click(table->Cell(cell));
+    });
+}
+
+void SarnothTest::PickResultNext(common::TTableForm* table, const String& result) {
+    testkit::OnNextModal([table, result](cl::TForm& form) {
+        ASSERT_EQ(&form, table);
+        // The result cells are the last third.
+        const int cells = table == common::Form5 ? 30 : 90;
+        for (int n = cells / 3 * 2 + 1; n <= cells; ++n)
+            if (table->Cell(n)->Caption() == result) {
+                testkit::Click(table->Cell(n));
+                return;
+            }
+        FAIL() << "no cell shows " << result;
+    });
+}
+
+std::vector<String>& SarnothTest::HintTexts() {
+    static std::vector<String> texts;
+    return texts;
+}
+
+void SarnothTest::InstallVoices() {
+    suite.MakeFolder("Sarnoth/Sounds");
+    for (const char* voice : assets::sarnoth::Voices) suite.WriteFile(String("Sarnoth/Sounds/") + voice, "RIFF");
+}
+
+std::vector<String> SarnothTest::VoicesPlayed() const {
+    std::vector<String> voices;
+    for (const auto& entry : testkit::JournalOf("Media"))
+        if (entry.text == "Play") voices.push_back(cl::ExtractFileName(entry.caption));
+    return voices;
+}
+
+String SarnothTest::LastVoice() const { return VoicesPlayed().empty() ? "" : VoicesPlayed().back(); }
+
+}  // namespace sarnoth::testing
