@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "Journal.h"
 #include "LayerDetail.h"
+#include "Native.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
@@ -97,18 +98,19 @@ TControl::TControl(TWinControl* parent) : parent_(parent) {
 
 TControl::~TControl() {
     if (parent_) parent_->RemoveChild(this);
-    delete widget_;
 }
 
-void TControl::AttachWidget(QWidget* widget) {
-    widget_ = widget;
-    if (parent_) widget_->setParent(parent_->ClientWidget());
-    widget_->setAttribute(Qt::WA_DeleteOnClose, false);
-    widget_->setFont(qt::ToQFont(font_));
-    ApplyGeometry();
-    if (parent_) {
-        widget_->setVisible(visible_);
-        parent_->Restack();
+void detail::Access::Attach(TControl* control, std::unique_ptr<QWidget> widget) {
+    control->native_ = std::make_unique<NativeWidget>();
+    QWidget* w = (control->native_->widget = std::move(widget)).get();
+    TWinControl* parent = control->parent_;
+    if (parent) w->setParent(qt::ClientWidgetOf(parent));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setFont(qt::ToQFont(control->font_));
+    control->ApplyGeometry();
+    if (parent) {
+        w->setVisible(control->visible_);
+        parent->Restack();
     }
 }
 
@@ -136,21 +138,21 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::ApplyGeometry() {
-    if (widget_ && parent_) {
-        widget_->setGeometry(left_, top_, width_, height_);
+    if (qt::WidgetOf(this) && parent_) {
+        qt::WidgetOf(this)->setGeometry(left_, top_, width_, height_);
         parent_->ChildGeometryChanged();
     }
 }
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    if (QWidget* w = qt::WidgetOf(this)) w->setVisible(visible);
     if (parent_ && align_ != alNone) parent_->RealignChildren();
 }
 
 void TControl::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (widget_) widget_->setEnabled(enabled);
+    if (QWidget* w = qt::WidgetOf(this)) w->setEnabled(enabled);
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -174,11 +176,11 @@ TColor TControl::ShownColor() const {
 
 void TControl::SetHint(const String& hint) {
     hint_ = hint;
-    if (widget_) widget_->setToolTip(qt::ToQt(hint));
+    if (QWidget* w = qt::WidgetOf(this)) w->setToolTip(qt::ToQt(hint));
 }
 
 void TControl::SetCursor(TCursor cursor) {
-    if (widget_) widget_->setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (QWidget* w = qt::WidgetOf(this)) w->setCursor(cursor == crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TControl::BringToFront() {
@@ -198,15 +200,15 @@ void TControl::SendToBack() {
 }
 
 void TControl::Invalidate() {
-    if (widget_) widget_->update();
+    if (QWidget* w = qt::WidgetOf(this)) w->update();
 }
 
 void TControl::Repaint() {
-    if (widget_) widget_->repaint();
+    if (QWidget* w = qt::WidgetOf(this)) w->repaint();
 }
 
 void TControl::FontChanged() {
-    if (widget_) widget_->setFont(qt::ToQFont(font_));
+    if (QWidget* w = qt::WidgetOf(this)) w->setFont(qt::ToQFont(font_));
     Invalidate();
 }
 
@@ -248,8 +250,6 @@ TWinControl::~TWinControl() {
     while (!children_.empty()) delete children_.back();
 }
 
-QWidget* TWinControl::ClientWidget() const { return Widget(); }
-
 void TWinControl::AddChild(TControl* child) { children_.push_back(child); }
 
 void TWinControl::RemoveChild(TControl* child) {
@@ -260,7 +260,7 @@ void TWinControl::Restack() {
     // Graphic controls first (lowest), then windowed ones, each band in order.
     for (int band = 0; band < 2; ++band)
         for (TControl* child : children_)
-            if (child->IsWindowed() == (band == 1) && child->Widget()) child->Widget()->raise();
+            if (child->IsWindowed() == (band == 1) && qt::WidgetOf(child)) qt::WidgetOf(child)->raise();
 }
 
 void TWinControl::RealignChildren() {
@@ -295,12 +295,12 @@ void TWinControl::FontChanged() {
 
 void TWinControl::SetFocus() {
     if (TForm* form = ParentForm()) form->SetActiveControl(this);
-    if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = qt::WidgetOf(this)) w->setFocus(Qt::OtherFocusReason);
 }
 
 bool TWinControl::Focused() const {
     TForm* form = ParentForm();
-    if (Widget() && Widget()->hasFocus()) return true;
+    if (qt::WidgetOf(this) && qt::WidgetOf(this)->hasFocus()) return true;
     return form && form->ActiveControl() == this;
 }
 

@@ -11,10 +11,12 @@
 #include "Graphics.h"
 #include "Runtime.h"
 
-class QWidget;
-class QEventLoop;
-
 namespace cl {
+
+namespace detail {
+struct Access;        // the layer's own way to the toolkit's side
+struct NativeWidget;  // the toolkit's widget of a control
+}  // namespace detail
 
 class TObject {
 public:
@@ -135,9 +137,8 @@ public:
     // Graphic controls click on a left press and release; a speed button's
     // own widget reports its clicks instead.
     virtual bool ClicksOnMouseUp() const { return !IsWindowed(); }
-    QWidget* Widget() const { return widget_; }
 
-    // Called by the Qt side of the layer.
+    // Called by the toolkit's side of the layer.
     virtual void ParentFontChanged(const TFont& parentFont);
     virtual void ParentColorChanged() { ColorChanged(); }
     void MouseDownFromQt(TMouseButton button, TShiftState shift, int x, int y);
@@ -147,8 +148,6 @@ public:
 
 protected:
     explicit TControl(TWinControl* parent);
-    // Subclasses create their widget and hand it over here (once).
-    void AttachWidget(QWidget* widget);
     virtual void FontChanged();
     virtual void ColorChanged() { Invalidate(); }
     virtual void ApplyGeometry();
@@ -157,8 +156,9 @@ protected:
 
 private:
     friend class TWinControl;
+    friend struct detail::Access;
     TWinControl* parent_;
-    QWidget* widget_ = nullptr;
+    std::unique_ptr<detail::NativeWidget> native_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
@@ -193,8 +193,6 @@ public:
     bool Focused() const;
     bool CanFocus() const;
 
-    // Where the children's widgets live (a scroll box's inner page).
-    virtual QWidget* ClientWidget() const;
     // Called when its form is shown with this control active.
     virtual void FormShown() {}
     void RealignChildren();

@@ -43,11 +43,11 @@ QImage NewSurface(int width, int height) {
 
 TPaintBox::TPaintBox(TWinControl* parent)
     : TGraphicControl(parent),
-      surface_(std::make_unique<QImage>(NewSurface(105, 105))),
+      surface_(std::make_unique<detail::Pixels>(NewSurface(105, 105))),
       canvas_(std::make_unique<TCanvas>(surface_.get())) {
     canvas_->Font.Assign(Font());
     SetBounds(0, 0, 105, 105);
-    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    qt::MakeWidget<qt::PaintedWidget>(this, this, [this](detail::Painter& p) { PaintOn(p); });
     LivePaintBoxes().push_back(this);
 }
 
@@ -72,9 +72,9 @@ void TPaintBox::SetVisible(bool visible) {
 }
 
 void TPaintBox::RequestPaint() {
-    if (paintPending_ || !Widget()) return;
+    if (paintPending_ || !qt::WidgetOf(this)) return;
     paintPending_ = true;
-    QTimer::singleShot(0, Widget(), [this] {
+    QTimer::singleShot(0, qt::WidgetOf(this), [this] {
         if (!paintPending_) return;
         Dispatch([this] { RunPaint(); });
         paintPending_ = false;
@@ -86,25 +86,25 @@ void TPaintBox::RunPaint() {
     surface_->fill(qt::ToQColor(ShownColor()));
     canvas_->Font.Assign(Font());
     if (OnPaint) OnPaint(this);
-    if (Widget()) Widget()->update();
+    if (QWidget* w = qt::WidgetOf(this)) w->update();
 }
 
 void TPaintBox::Repaint() {
     Dispatch([this] { RunPaint(); });
-    if (Widget() && Widget()->isVisible()) Widget()->repaint();
+    if (qt::WidgetOf(this) && qt::WidgetOf(this)->isVisible()) qt::WidgetOf(this)->repaint();
 }
 
 void TPaintBox::Flush() {
-    if (Widget() && Widget()->isVisible()) Widget()->repaint();
+    if (qt::WidgetOf(this) && qt::WidgetOf(this)->isVisible()) qt::WidgetOf(this)->repaint();
 }
 
-void TPaintBox::PaintOn(QPainter& painter) { painter.drawImage(0, 0, *surface_); }
+void TPaintBox::PaintOn(detail::Painter& painter) { painter.qt.drawImage(0, 0, *surface_); }
 
 // ---- TImage -----------------------------------------------------------------
 
 TImage::TImage(TWinControl* parent) : TGraphicControl(parent) {
     SetBounds(0, 0, 105, 105);
-    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    qt::MakeWidget<qt::PaintedWidget>(this, this, [this](detail::Painter& p) { PaintOn(p); });
     picture_.OnChange = [this] { Invalidate(); };
 }
 
@@ -125,10 +125,11 @@ bool HasBuiltInPicture(const String& name) {
     return !name.empty() && QFileInfo(":/images/" + qt::ToQt(name)).isFile();
 }
 
-void TImage::PaintOn(QPainter& painter) {
+void TImage::PaintOn(detail::Painter& target) {
+    QPainter& painter = target.qt;
     const TBitmap& bitmap = picture_.Bitmap();
     if (bitmap.Empty()) return;
-    QImage image = bitmap.Image();
+    QImage image = qt::ImageOf(bitmap);
     if (transparent_ || bitmap.Transparent) image = qt::WithoutColour(image, image.pixel(0, 0));
     if (stretch_) {
         painter.drawImage(QRect(0, 0, Width(), Height()), image);

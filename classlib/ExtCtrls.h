@@ -6,12 +6,13 @@
 #include "Controls.h"
 #include "Graphics.h"
 
-class QImage;
-class QPainter;
-
 namespace cl {
 
 class Clock;
+namespace detail {
+class Pixels;
+struct Painter;
+}  // namespace detail
 
 // A drawing surface. It owns an off-screen image: OnPaint draws on it
 // through Canvas, and Qt's paint event only copies it to the screen, so a
@@ -29,15 +30,15 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
 
-    const QImage& Surface() const { return *surface_; }
-    void PaintOn(QPainter& painter);  // called by its widget
+    void PaintOn(detail::Painter& painter);  // called by its widget
     // Shows what was drawn on the canvas since the last copy.
     void Flush();
 
 private:
+    friend struct detail::Access;
     void RunPaint();
     void RequestPaint();
-    std::unique_ptr<QImage> surface_;
+    std::unique_ptr<detail::Pixels> surface_;
     std::unique_ptr<TCanvas> canvas_;
     bool paintPending_ = false;
 };
@@ -52,7 +53,7 @@ public:
     void SetTransparent(bool transparent);
     bool Center() const { return center_; }
     void SetCenter(bool center);
-    void PaintOn(QPainter& painter);
+    void PaintOn(detail::Painter& painter);
 
 private:
     TPicture picture_;

@@ -60,7 +60,7 @@ TForm* FormWithTheKeys() {
 }
 }  // namespace
 
-GiveBackActivation::GiveBackActivation() : form_(FormWithTheKeys()), window_(form_ ? form_->Widget() : nullptr) {}
+GiveBackActivation::GiveBackActivation() : form_(FormWithTheKeys()), window_(form_ ? qt::WidgetOf(form_) : nullptr) {}
 
 GiveBackActivation::~GiveBackActivation() {
     if (!window_ || !form_->Visible() || Application->Terminated()) return;
@@ -155,7 +155,7 @@ Qt::FocusPolicy OwnFocusPolicy(QWidget* widget) {
 // A control without a tab stop can still be clicked into, but neither the
 // keyboard navigation nor the first focus of a window ever lands on it.
 void ApplyTabStop(TWinControl* control) {
-    QWidget* widget = control->Widget();
+    QWidget* widget = qt::WidgetOf(control);
     if (!widget) return;
     const Qt::FocusPolicy own = OwnFocusPolicy(widget);
     const bool keyboard = (own & Qt::TabFocus) == Qt::TabFocus;
@@ -164,7 +164,7 @@ void ApplyTabStop(TWinControl* control) {
 }
 
 bool IsTabStop(const TWinControl* control) {
-    const QWidget* widget = control->Widget();
+    const QWidget* widget = qt::WidgetOf(control);
     return control->TabStop && widget && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
            control->CanFocus();
 }
@@ -195,7 +195,7 @@ TForm::TForm() : TWinControl(nullptr) {
     Font().SetSize(8);
     parentFont_ = false;
     SetVisibleFlag(false);  // forms are made hidden
-    AttachWidget(new FormWidget(this));
+    qt::MakeWidget<FormWidget>(this, this);
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();
     SetColor(clBtnFace);
@@ -205,7 +205,7 @@ TForm::~TForm() { Application->FormDestroyed(this); }
 
 void TForm::SetCaption(const String& caption) {
     caption_ = caption;
-    Widget()->setWindowTitle(qt::ToQtMultiline(caption));
+    qt::WidgetOf(this)->setWindowTitle(qt::ToQtMultiline(caption));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -227,11 +227,11 @@ void TForm::SetWindowState(TWindowState state) {
         const QRect r = ScreenRect();
         SetBounds(r.x(), r.y(), r.width(), r.height());
     }
-    if (state == wsMinimized && Visible()) Widget()->showMinimized();
+    if (state == wsMinimized && Visible()) qt::WidgetOf(this)->showMinimized();
 }
 
 void TForm::ApplyWindowFlags() {
-    QWidget* w = Widget();
+    QWidget* w = qt::WidgetOf(this);
     if (!w) return;
     const bool wasShown = w->isVisible();
     Qt::WindowFlags flags = Qt::Window;
@@ -257,13 +257,13 @@ void TForm::SetClientHeight(int height) { SetHeight(height + FrameOf(borderStyle
 void TForm::SetBounds(int left, int top, int width, int height) {
     const bool resized = width != Width() || height != Height();
     // A shown form that the program moves or grows stays on the screen.
-    if (Visible() && Widget()->isVisible()) KeepOnScreen(left, top, width, height);
+    if (Visible() && qt::WidgetOf(this)->isVisible()) KeepOnScreen(left, top, width, height);
     TWinControl::SetBounds(left, top, width, height);
     if (resized && OnResize) Fire(OnResize, this);
 }
 
 void TForm::ApplyGeometry() {
-    QWidget* w = Widget();
+    QWidget* w = qt::WidgetOf(this);
     if (!w) return;
     const bool fixed = borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin;
     if (fixed) {
@@ -277,10 +277,10 @@ void TForm::ApplyGeometry() {
 }
 
 void TForm::ColorChanged() {
-    if (!Widget()) return;
-    QPalette palette = Widget()->palette();
+    if (!qt::WidgetOf(this)) return;
+    QPalette palette = qt::WidgetOf(this)->palette();
     palette.setColor(QPalette::Window, qt::ToQColor(ShownColor()));
-    Widget()->setPalette(palette);
+    qt::WidgetOf(this)->setPalette(palette);
     TWinControl::ColorChanged();
 }
 
@@ -324,19 +324,19 @@ bool TForm::SelectNextControl(bool forward) {
     if (stops.empty()) return false;
     const QWidget* focused = QApplication::focusWidget();
     auto current = std::find_if(stops.begin(), stops.end(), [focused](const TWinControl* c) {
-        return focused && (c->Widget() == focused || c->Widget()->isAncestorOf(focused));
+        return focused && (qt::WidgetOf(c) == focused || qt::WidgetOf(c)->isAncestorOf(focused));
     });
     const int count = static_cast<int>(stops.size());
     int index = current == stops.end() ? (forward ? -1 : count) : static_cast<int>(current - stops.begin());
     index = ((forward ? index + 1 : index - 1) % count + count) % count;
     TWinControl* next = stops[static_cast<size_t>(index)];
     activeControl_ = next;
-    next->Widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    qt::WidgetOf(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 void TForm::SetVisible(bool visible) {
-    if (visible == Visible() && (!visible || Widget()->isVisible())) return;
+    if (visible == Visible() && (!visible || qt::WidgetOf(this)->isVisible())) return;
     if (visible) {
         SetVisibleFlag(true);
         PlaceForShowing();
@@ -344,15 +344,15 @@ void TForm::SetVisible(bool visible) {
         // As on the platform, a form shown without an active control gives
         // the focus to its first control with a tab stop.
         if (!activeControl_ && !stops.empty()) activeControl_ = stops.front();
-        Widget()->show();
-        if (activeControl_ && activeControl_->Widget()) {
-            activeControl_->Widget()->setFocus();
+        qt::WidgetOf(this)->show();
+        if (QWidget* active = qt::WidgetOf(activeControl_)) {
+            active->setFocus();
             activeControl_->FormShown();
         }
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
-        Widget()->hide();
+        qt::WidgetOf(this)->hide();
         if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
         Fire(OnHide, this);
     }
@@ -386,8 +386,8 @@ TModalResult TForm::ShowModal() {
     modal_ = true;
     modalResult_ = mrNone;
     // A window that is already open (a modeless box) is made modal anew.
-    if (Widget()->isVisible()) Widget()->hide();
-    Widget()->setWindowModality(Qt::ApplicationModal);
+    if (qt::WidgetOf(this)->isVisible()) qt::WidgetOf(this)->hide();
+    qt::WidgetOf(this)->setWindowModality(Qt::ApplicationModal);
     SetVisibleFlag(false);
     Show();
     for (;;) {
@@ -412,7 +412,7 @@ void TForm::EndModalShowing() {
     modal_ = false;
     Hide();
     // Only after hiding: Qt releases a modal window's hold when it hides.
-    Widget()->setWindowModality(Qt::NonModal);
+    qt::WidgetOf(this)->setWindowModality(Qt::NonModal);
     modalResult_ = result;
 }
 
@@ -438,30 +438,30 @@ void TForm::EnterPressed() {
 }
 
 void TForm::SetFocus() {
-    if (!Visible() || !Widget()) return;
-    Widget()->activateWindow();
+    if (!Visible() || !qt::WidgetOf(this)) return;
+    qt::WidgetOf(this)->activateWindow();
     FocusActiveControl();
 }
 
 void TForm::FocusActiveControl() {
-    if (activeControl_ && activeControl_->Widget() && activeControl_->CanFocus())
-        activeControl_->Widget()->setFocus(Qt::OtherFocusReason);
+    if (activeControl_ && qt::WidgetOf(activeControl_) && activeControl_->CanFocus())
+        qt::WidgetOf(activeControl_)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::Minimize() {
-    if (Visible()) Widget()->showMinimized();
+    if (Visible()) qt::WidgetOf(this)->showMinimized();
 }
 
 void TForm::Restore() {
     if (!Visible()) return;
     if (windowState_ == wsMaximized) {
         PlaceForShowing();
-        Widget()->showNormal();
-        Widget()->setGeometry(ScreenRect());
+        qt::WidgetOf(this)->showNormal();
+        qt::WidgetOf(this)->setGeometry(ScreenRect());
     } else {
-        Widget()->showNormal();
+        qt::WidgetOf(this)->showNormal();
     }
-    if (activeControl_ && activeControl_->Widget()) activeControl_->Widget()->setFocus();
+    if (activeControl_ && qt::WidgetOf(activeControl_)) qt::WidgetOf(activeControl_)->setFocus();
 }
 
 // ---- the application object -------------------------------------------------
@@ -472,7 +472,7 @@ TApplication::TApplication() {
     // what the handlers have drawn and moved so far.
     journal::SetFlushDrawing([this] {
         for (TForm* form : forms_)
-            if (form->Visible() && form->Widget()->isVisible()) form->Widget()->repaint();
+            if (form->Visible() && qt::WidgetOf(form)->isVisible()) qt::WidgetOf(form)->repaint();
     });
 }
 

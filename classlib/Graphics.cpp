@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "Native.h"
 #include "QtBridge.h"
 
 namespace cl {
@@ -375,17 +376,17 @@ QImage Stretched(const QImage& source, const TRect& part, int width, int height)
 
 std::optional<QRgb> TransparentKey(const TBitmap& bitmap) {
     if (!bitmap.Transparent || bitmap.Empty()) return std::nullopt;
-    return bitmap.Image().pixel(0, 0) | kOpaque;
+    return qt::ImageOf(bitmap).pixel(0, 0) | kOpaque;
 }
 
 }  // namespace
 
 // ---- canvas ---------------------------------------------------------------------------
 
-TCanvas::TCanvas(QImage* target) : target_(target) {}
+TCanvas::TCanvas(detail::Pixels* target) : target_(target) {}
 TCanvas::~TCanvas() = default;
 
-void TCanvas::SetTarget(QImage* target) { target_ = target; }
+void TCanvas::SetTarget(detail::Pixels* target) { target_ = target; }
 
 void TCanvas::MoveTo(int x, int y) {
     penX_ = x;
@@ -448,13 +449,13 @@ int TCanvas::TextWidth(const String& text) {
 int TCanvas::TextHeight(const String& text) { return QFontMetrics(qt::ToQFont(Font)).height(); }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    if (Usable(target_) && !bitmap.Empty()) Blit(*target_, x, y, bitmap.Image(), TransparentKey(bitmap));
+    if (Usable(target_) && !bitmap.Empty()) Blit(*target_, x, y, qt::ImageOf(bitmap), TransparentKey(bitmap));
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& bitmap) {
     if (!Usable(target_) || bitmap.Empty() || rect.Width() == 0 || rect.Height() == 0) return;
     TRect whole = Rect(0, 0, bitmap.Width(), bitmap.Height());
-    QImage scaled = Stretched(bitmap.Image(), whole, rect.Width(), rect.Height());
+    QImage scaled = Stretched(qt::ImageOf(bitmap), whole, rect.Width(), rect.Height());
     Blit(*target_, std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom), scaled, TransparentKey(bitmap));
 }
 
@@ -496,7 +497,7 @@ bool HasJpegEnding(const String& path) {
 
 }  // namespace
 
-TBitmap::TBitmap() : image_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>(image_.get())) {}
+TBitmap::TBitmap() : image_(std::make_unique<detail::Pixels>()), canvas_(std::make_unique<TCanvas>(image_.get())) {}
 TBitmap::~TBitmap() = default;
 
 TBitmap::TBitmap(const TBitmap& other) : TBitmap() { Assign(other); }
@@ -550,8 +551,6 @@ void TBitmap::Assign(const TBitmap& other) {
 void TBitmap::Clear() { *image_ = QImage(); }
 
 TCanvas& TBitmap::Canvas() { return *canvas_; }
-QImage& TBitmap::Image() { return *image_; }
-const QImage& TBitmap::Image() const { return *image_; }
 
 // ---- picture ------------------------------------------------------------------------------
 

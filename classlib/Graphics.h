@@ -12,9 +12,12 @@
 #include "Colors.h"
 #include "Runtime.h"
 
-class QImage;
-
 namespace cl {
+
+namespace detail {
+struct Access;
+class Pixels;  // the toolkit's image
+}  // namespace detail
 
 // The RGB value that a colour shows as (system colours resolved).
 uint32_t ColorToRGB(TColor color);  // 0x00RRGGBB
@@ -85,10 +88,9 @@ inline TRect Rect(int left, int top, int right, int bottom) { return {left, top,
 // Draws on an image it does not own (a paint box's surface, a bitmap).
 class TCanvas {
 public:
-    explicit TCanvas(QImage* target = nullptr);
+    explicit TCanvas(detail::Pixels* target = nullptr);
     ~TCanvas();
-    void SetTarget(QImage* target);  // used by the owners when they resize
-    QImage* Target() const { return target_; }
+    void SetTarget(detail::Pixels* target);  // used by the owners when they resize
 
     TPen Pen;
     TBrush Brush;
@@ -113,7 +115,7 @@ public:
     void SetPixel(int x, int y, TColor color);
 
 private:
-    QImage* target_;
+    detail::Pixels* target_;
     int penX_ = 0, penY_ = 0;
 };
 
@@ -141,11 +143,10 @@ public:
     bool Transparent = false;
 
     TCanvas& Canvas();
-    QImage& Image();
-    const QImage& Image() const;
 
 private:
-    std::unique_ptr<QImage> image_;
+    friend struct detail::Access;
+    std::unique_ptr<detail::Pixels> image_;
     std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -14,6 +14,7 @@
 #include <jerror.h>
 
 #include "Graphics.h"
+#include "Native.h"
 
 namespace cl {
 
@@ -110,7 +111,7 @@ void LoadJpegFile(const String& path, TBitmap& into) {
     bool ok = DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &decoded);
     std::unique_ptr<unsigned char, decltype(&std::free)> pixels(decoded.rgb, &std::free);
     if (!ok) throw EInvalidGraphic("JPEG image is not valid: " + String(decoded.message));
-    into.Image() = ToImage(decoded);
+    qt::ImageOf(into) = ToImage(decoded);
 }
 
 }  // namespace cl

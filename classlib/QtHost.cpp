@@ -11,6 +11,7 @@
 #include "Forms.h"
 #include "LayerDetail.h"
 #include "MediaBackend.h"
+#include "Native.h"
 #include "QtBridge.h"
 
 namespace cl {
@@ -20,7 +21,7 @@ namespace {
 QWidget* ActiveWindowForBox() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     for (TForm* form : Application->Forms())
-        if (form->Visible()) return form->Widget();
+        if (form->Visible()) return qt::WidgetOf(form);
     return nullptr;
 }
 

@@ -74,7 +74,7 @@ QSize CaptionSize(const TFont& font, const String& caption, bool wordWrap, int w
 
 }  // namespace
 
-void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
+static void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
                  TAlignment alignment, bool wordWrap) {
     painter.setFont(qt::ToQFont(font));
     painter.setPen(qt::ToQColor(font.Color()));
@@ -94,19 +94,20 @@ void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int 
     outHeight = size.height();
 }
 
-void FillBackground(QPainter& painter, int width, int height, TColor color) {
+static void FillBackground(QPainter& painter, int width, int height, TColor color) {
     painter.fillRect(QRect(0, 0, width, height), qt::ToQColor(color));
 }
 
 template <class Base>
 TCaptionControl<Base>::TCaptionControl(TWinControl* parent, int width, int height) : Base(parent) {
     this->SetBounds(0, 0, width, height);
-    this->AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    qt::MakeWidget<qt::PaintedWidget>(this, this, [this](detail::Painter& p) { PaintOn(p); });
     AdjustSize();
 }
 
 template <class Base>
-void TCaptionControl<Base>::PaintOn(QPainter& painter) {
+void TCaptionControl<Base>::PaintOn(detail::Painter& target) {
+    QPainter& painter = target.qt;
     if (!transparent_) FillBackground(painter, this->Width(), this->Height(), this->ShownColor());
     DrawCaption(painter, QRect(0, 0, this->Width(), this->Height()), this->Font(), caption_, alignment_, wordWrap_);
 }
@@ -237,23 +238,22 @@ private:
 TEdit::TEdit(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 121, 21);
     SetColor(clWindow);
-    auto* widget = new EditWidget(this);
-    AttachWidget(widget);
+    auto* widget = qt::MakeWidget<EditWidget>(this, this);
     QObject::connect(widget, &QLineEdit::textChanged, [this] { Fire(OnChange, this); });
 }
 
-String TEdit::Text() const { return qt::FromQt(static_cast<QLineEdit*>(Widget())->text()); }
+String TEdit::Text() const { return qt::FromQt(static_cast<QLineEdit*>(qt::WidgetOf(this))->text()); }
 
-void TEdit::SetText(const String& text) { static_cast<QLineEdit*>(Widget())->setText(qt::ToQt(text)); }
+void TEdit::SetText(const String& text) { static_cast<QLineEdit*>(qt::WidgetOf(this))->setText(qt::ToQt(text)); }
 
 void TEdit::SetMaxLength(int maxLength) { maxLength_ = std::max(0, maxLength); }
 
-bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(Widget())->isReadOnly(); }
-void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly); }
-void TEdit::SelectAll() { static_cast<QLineEdit*>(Widget())->selectAll(); }
-int TEdit::SelStart() const { return static_cast<QLineEdit*>(Widget())->cursorPosition(); }
+bool TEdit::ReadOnly() const { return static_cast<QLineEdit*>(qt::WidgetOf(this))->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { static_cast<QLineEdit*>(qt::WidgetOf(this))->setReadOnly(readOnly); }
+void TEdit::SelectAll() { static_cast<QLineEdit*>(qt::WidgetOf(this))->selectAll(); }
+int TEdit::SelStart() const { return static_cast<QLineEdit*>(qt::WidgetOf(this))->cursorPosition(); }
 void TEdit::SetSelStart(int position) {
-    auto* line = static_cast<QLineEdit*>(Widget());
+    auto* line = static_cast<QLineEdit*>(qt::WidgetOf(this));
     line->deselect();
     line->setCursorPosition(position);
 }
@@ -273,7 +273,7 @@ void TEdit::SetVisible(bool visible) {
         paramsApplied_ = true;
         TCreateParams params;
         CreateParams(params);
-        if (params.Style & ES_RIGHT) static_cast<QLineEdit*>(Widget())->setAlignment(Qt::AlignRight);
+        if (params.Style & ES_RIGHT) static_cast<QLineEdit*>(qt::WidgetOf(this))->setAlignment(Qt::AlignRight);
     }
     TWinControl::SetVisible(visible);
 }
@@ -294,7 +294,7 @@ bool TEdit::KeyDownFromQt(uint16_t key, TShiftState shift, char character) {
 }
 
 void TEdit::TypeCharacter(char character) {
-    auto* line = static_cast<QLineEdit*>(Widget());
+    auto* line = static_cast<QLineEdit*>(qt::WidgetOf(this));
     switch (character) {
         case 0: return;
         case '\r':
@@ -321,17 +321,16 @@ void TEdit::KeyUpFromQt(uint16_t key, TShiftState shift) {
 TMemo::TMemo(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 185, 89);
     SetColor(clWindow);
-    auto* widget = new qt::Bound<QPlainTextEdit>(this);
+    auto* widget = qt::MakeWidget<qt::Bound<QPlainTextEdit>>(this, this);
     widget->forwardMouse = true;
     widget->setLineWrapMode(QPlainTextEdit::NoWrap);
     widget->setTabChangesFocus(true);  // Tab leaves a memo, as it leaves a form's other controls
-    AttachWidget(widget);
     lines_.OnChange = [this] { ShowLines(); };
     ColorChanged();
 }
 
 void TMemo::ShowLines() {
-    auto* edit = static_cast<QPlainTextEdit*>(Widget());
+    auto* edit = static_cast<QPlainTextEdit*>(qt::WidgetOf(this));
     QStringList lines;
     for (int i = 0; i < lines_.Count(); ++i) lines << qt::ToQt(lines_[i]);
     edit->setPlainText(lines.join('\n'));
@@ -344,11 +343,11 @@ void TMemo::ShowLines() {
 
 void TMemo::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
-    static_cast<QPlainTextEdit*>(Widget())->setReadOnly(readOnly);
+    static_cast<QPlainTextEdit*>(qt::WidgetOf(this))->setReadOnly(readOnly);
 }
 
 void TMemo::SetWordWrap(bool wordWrap) {
-    static_cast<QPlainTextEdit*>(Widget())->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth
+    static_cast<QPlainTextEdit*>(qt::WidgetOf(this))->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth
                                                                       : QPlainTextEdit::NoWrap);
 }
 
@@ -358,12 +357,12 @@ void TMemo::SetAlignment(TAlignment alignment) {
 }
 
 void TMemo::ColorChanged() {
-    if (!Widget()) return;  // the constructor sets the colour before the widget exists
-    QPalette palette = Widget()->palette();
+    if (!qt::WidgetOf(this)) return;  // the constructor sets the colour before the widget exists
+    QPalette palette = qt::WidgetOf(this)->palette();
     palette.setColor(QPalette::Base, qt::ToQColor(ShownColor()));
     palette.setColor(QPalette::Disabled, QPalette::Base, qt::ToQColor(ShownColor()));
     palette.setColor(QPalette::Disabled, QPalette::Text, qt::ToQColor(Font().Color()));
-    Widget()->setPalette(palette);
+    qt::WidgetOf(this)->setPalette(palette);
 }
 
 // ---- buttons ------------------------------------------------------------------
@@ -379,7 +378,7 @@ void ApplyTextColour(QWidget* widget, const TFont& font) {
 QIcon IconOf(const TBitmap& glyph) {
     if (glyph.Empty()) return QIcon();
     // Glyphs leave out the colour of their bottom-left pixel.
-    const QImage& image = glyph.Image();
+    const QImage& image = qt::ImageOf(glyph);
     return QIcon(QPixmap::fromImage(qt::WithoutColour(image, image.pixel(0, image.height() - 1))));
 }
 
@@ -407,21 +406,20 @@ protected:
 
 TButton::TButton(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 75, 25);
-    auto* widget = new ButtonWidget(this);
+    auto* widget = qt::MakeWidget<ButtonWidget>(this, this);
     widget->forwardMouse = true;
     widget->setAutoDefault(false);
-    AttachWidget(widget);
     QObject::connect(widget, &QPushButton::clicked, [this] { Dispatch([this] { Click(); }); });
 }
 
 void TButton::SetCaption(const String& caption) {
     caption_ = caption;
-    static_cast<QPushButton*>(Widget())->setText(qt::ToQt(caption));
+    static_cast<QPushButton*>(qt::WidgetOf(this))->setText(qt::ToQt(caption));
 }
 
 void TButton::SetDefault(bool isDefault) {
     default_ = isDefault;
-    static_cast<QPushButton*>(Widget())->setDefault(isDefault);
+    static_cast<QPushButton*>(qt::WidgetOf(this))->setDefault(isDefault);
     if (TForm* form = ParentForm(); form && isDefault)
         form->RegisterDefaultButton(this, [this] { Dispatch([this] { Click(); }); });
 }
@@ -434,26 +432,25 @@ void TButton::Click() {
 
 void TButton::FontChanged() {
     TWinControl::FontChanged();
-    ApplyTextColour(Widget(), Font());
+    ApplyTextColour(qt::WidgetOf(this), Font());
 }
 
 TBitBtn::TBitBtn(TWinControl* parent) : TButton(parent) {}
 
-void TBitBtn::GlyphChanged() { static_cast<QPushButton*>(Widget())->setIcon(IconOf(glyph_)); }
+void TBitBtn::GlyphChanged() { static_cast<QPushButton*>(qt::WidgetOf(this))->setIcon(IconOf(glyph_)); }
 
 TSpeedButton::TSpeedButton(TWinControl* parent) : TGraphicControl(parent) {
     SetBounds(0, 0, 23, 22);
-    auto* widget = new qt::Bound<QToolButton>(this);
+    auto* widget = qt::MakeWidget<qt::Bound<QToolButton>>(this, this);
     widget->forwardMouse = true;
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    AttachWidget(widget);
     QObject::connect(widget, &QToolButton::clicked, [this] { Dispatch([this] { Click(); }); });
 }
 
 void TSpeedButton::SetCaption(const String& caption) {
     caption_ = caption;
-    auto* button = static_cast<QToolButton*>(Widget());
+    auto* button = static_cast<QToolButton*>(qt::WidgetOf(this));
     // A speed button shows "&" as typed.
     QString text = qt::MapFontText(Font(), caption);
     button->setText(text.replace("&", "&&"));
@@ -463,7 +460,7 @@ void TSpeedButton::SetCaption(const String& caption) {
 }
 
 void TSpeedButton::GlyphChanged() {
-    auto* button = static_cast<QToolButton*>(Widget());
+    auto* button = static_cast<QToolButton*>(qt::WidgetOf(this));
     button->setIcon(IconOf(glyph_));
     if (!glyph_.Empty()) button->setIconSize(QSize(glyph_.Width(), glyph_.Height()));
     SetCaption(caption_);
@@ -471,12 +468,12 @@ void TSpeedButton::GlyphChanged() {
 
 void TSpeedButton::SetFlat(bool flat) {
     flat_ = flat;
-    static_cast<QToolButton*>(Widget())->setAutoRaise(flat);
+    static_cast<QToolButton*>(qt::WidgetOf(this))->setAutoRaise(flat);
 }
 
 void TSpeedButton::FontChanged() {
     TGraphicControl::FontChanged();
-    ApplyTextColour(Widget(), Font());
+    ApplyTextColour(qt::WidgetOf(this), Font());
     SetCaption(caption_);
 }
 
@@ -484,34 +481,33 @@ void TSpeedButton::FontChanged() {
 
 TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 185, 105);
-    AttachWidget(new qt::Bound<QGroupBox>(this));
+    qt::MakeWidget<qt::Bound<QGroupBox>>(this, this);
     TabStop = false;
 }
 
 void TGroupBox::SetCaption(const String& caption) {
     caption_ = caption;
-    static_cast<QGroupBox*>(Widget())->setTitle(qt::ToQt(caption));
+    static_cast<QGroupBox*>(qt::WidgetOf(this))->setTitle(qt::ToQt(caption));
 }
 
 void TGroupBox::FontChanged() { TWinControl::FontChanged(); }
 
 TRadioButton::TRadioButton(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 113, 17);
-    auto* widget = new qt::Bound<QRadioButton>(this);
+    auto* widget = qt::MakeWidget<qt::Bound<QRadioButton>>(this, this);
     widget->forwardMouse = true;
-    AttachWidget(widget);
     QObject::connect(widget, &QRadioButton::clicked, [this] { Dispatch([this] { Click(); }); });
 }
 
 void TRadioButton::SetCaption(const String& caption) {
     caption_ = caption;
-    static_cast<QRadioButton*>(Widget())->setText(qt::ToQt(caption));
+    static_cast<QRadioButton*>(qt::WidgetOf(this))->setText(qt::ToQt(caption));
 }
 
-bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
+bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(qt::WidgetOf(this))->isChecked(); }
 
 void TRadioButton::SetChecked(bool checked) {
-    auto* button = static_cast<QRadioButton*>(Widget());
+    auto* button = static_cast<QRadioButton*>(qt::WidgetOf(this));
     // Unchecking the checked button of an exclusive group needs the group off.
     button->setAutoExclusive(false);
     button->setChecked(checked);
@@ -519,7 +515,7 @@ void TRadioButton::SetChecked(bool checked) {
     if (checked && Parent())
         for (TControl* sibling : Parent()->Controls())
             if (auto* other = dynamic_cast<TRadioButton*>(sibling); other && other != this) {
-                auto* w = static_cast<QRadioButton*>(other->Widget());
+                auto* w = static_cast<QRadioButton*>(qt::WidgetOf(other));
                 w->setAutoExclusive(false);
                 w->setChecked(false);
                 w->setAutoExclusive(true);
@@ -528,13 +524,13 @@ void TRadioButton::SetChecked(bool checked) {
 
 TRadioGroup::TRadioGroup(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 185, 105);
-    AttachWidget(new qt::Bound<QGroupBox>(this));
+    qt::MakeWidget<qt::Bound<QGroupBox>>(this, this);
     items_.OnChange = [this] { RebuildButtons(); };
 }
 
 void TRadioGroup::SetCaption(const String& caption) {
     caption_ = caption;
-    static_cast<QGroupBox*>(Widget())->setTitle(qt::ToQt(caption));
+    static_cast<QGroupBox*>(qt::WidgetOf(this))->setTitle(qt::ToQt(caption));
 }
 
 void TRadioGroup::RebuildButtons() {
@@ -556,7 +552,7 @@ void TRadioGroup::ArrangeButtons() {
     // The items share the height inside the frame evenly. The style draws the
     // caption above the frame line, so the items start below that line.
     const int captionHeight = QFontMetrics(qt::ToQFont(Font())).height();
-    const int top = std::max(captionHeight, Widget()->contentsRect().top());
+    const int top = std::max(captionHeight, qt::WidgetOf(this)->contentsRect().top());
     const int rowHeight = std::max(1, (Height() - top - 4) / static_cast<int>(buttons_.size()));
     for (size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->SetBounds(8, top + static_cast<int>(i) * rowHeight, std::max(0, Width() - 16), rowHeight);
@@ -593,7 +589,7 @@ void TRadioGroup::ItemClicked(int index) {
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 185, 41);
-    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) { PaintOn(p); }));
+    qt::MakeWidget<qt::PaintedWidget>(this, this, [this](detail::Painter& p) { PaintOn(p); });
     TabStop = false;
 }
 
@@ -608,7 +604,8 @@ void TPanel::SetBevels(TBevelCut inner, TBevelCut outer) {
     Invalidate();
 }
 
-void TPanel::PaintOn(QPainter& painter) {
+void TPanel::PaintOn(detail::Painter& target) {
+    QPainter& painter = target.qt;
     painter.fillRect(0, 0, Width(), Height(), qt::ToQColor(ShownColor()));
     const QColor light(255, 255, 255), dark(160, 160, 160);
     auto bevel = [&](TBevelCut cut, int inset) {
@@ -634,17 +631,15 @@ void TPanel::ColorChanged() { Invalidate(); }
 
 TScrollBox::TScrollBox(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 185, 41);
-    auto* area = new qt::Bound<QScrollArea>(this);
+    auto* area = qt::MakeWidget<qt::Bound<QScrollArea>>(this, this);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    page_ = new QWidget;
-    page_->resize(1, 1);
-    area->setWidget(page_);
+    auto page = std::make_unique<QWidget>();
+    page->resize(1, 1);
+    detail::Access::SetClientWidget(this, page.get());
+    area->setWidget(page.release());  // the area owns its page
     area->setWidgetResizable(false);
-    AttachWidget(area);
 }
-
-QWidget* TScrollBox::ClientWidget() const { return page_; }
 
 void TScrollBox::ChildGeometryChanged() {
     int right = 0, bottom = 0;
@@ -652,32 +647,33 @@ void TScrollBox::ChildGeometryChanged() {
         right = std::max(right, c->Left() + c->Width());
         bottom = std::max(bottom, c->Top() + c->Height());
     }
-    page_->resize(right, bottom);
+    qt::ClientWidgetOf(this)->resize(right, bottom);
 }
 
 int TScrollBox::VertScrollPosition() const {
-    return static_cast<QScrollArea*>(Widget())->verticalScrollBar()->value();
+    return static_cast<QScrollArea*>(qt::WidgetOf(this))->verticalScrollBar()->value();
 }
 
 void TScrollBox::SetVertScrollPosition(int position) {
-    static_cast<QScrollArea*>(Widget())->verticalScrollBar()->setValue(position);
+    static_cast<QScrollArea*>(qt::WidgetOf(this))->verticalScrollBar()->setValue(position);
 }
 
 int TScrollBox::HorzScrollPosition() const {
-    return static_cast<QScrollArea*>(Widget())->horizontalScrollBar()->value();
+    return static_cast<QScrollArea*>(qt::WidgetOf(this))->horizontalScrollBar()->value();
 }
 
 void TScrollBox::SetHorzScrollPosition(int position) {
-    static_cast<QScrollArea*>(Widget())->horizontalScrollBar()->setValue(position);
+    static_cast<QScrollArea*>(qt::WidgetOf(this))->horizontalScrollBar()->setValue(position);
 }
 
 TToolBar::TToolBar(TWinControl* parent) : TWinControl(parent) {
     SetBounds(0, 0, 150, 29);
-    AttachWidget(new qt::PaintedWidget(this, [this](QPainter& p) {
+    qt::MakeWidget<qt::PaintedWidget>(this, this, [this](detail::Painter& target) {
+        QPainter& p = target.qt;
         p.fillRect(0, 0, Width(), Height(), qt::ToQColor(ShownColor()));
         p.setPen(QColor(160, 160, 160));
         p.drawLine(0, Height() - 1, Width(), Height() - 1);
-    }));
+    });
     TabStop = false;
     SetAlign(alTop);
 }

@@ -10,10 +10,11 @@
 #include "Forms.h"
 #include "Graphics.h"
 
-class QPainter;
-class QRect;
-
 namespace cl {
+
+namespace detail {
+struct Painter;
+}
 
 // A list of lines (memo lines, radio group items).
 class TStrings {
@@ -34,15 +35,10 @@ private:
     std::vector<String> items_;
 };
 
-// Draws a caption the way labels and static texts show it.
-void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
-                 TAlignment alignment, bool wordWrap);
-
 // The size a caption needs in a font: one line per line break, or wrapped
 // at the given width.
 void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth,
                    int& outHeight);
-void FillBackground(QPainter& painter, int width, int height, TColor color);
 
 // A control that shows a caption: the label (drawn on its parent) and the
 // static text (a window of its own) share it.
@@ -60,7 +56,7 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
-    void PaintOn(QPainter& painter);  // called by its widget
+    void PaintOn(detail::Painter& painter);  // called by its widget
 
 protected:
     TCaptionControl(TWinControl* parent, int width, int height);
@@ -252,7 +248,7 @@ public:
     const String& Caption() const { return caption_; }
     void SetCaption(const String& caption);
     void SetBevels(TBevelCut inner, TBevelCut outer);
-    void PaintOn(QPainter& painter);
+    void PaintOn(detail::Painter& painter);
 
 protected:
     void ColorChanged() override;
@@ -270,11 +266,7 @@ public:
     void SetVertScrollPosition(int position);
     int HorzScrollPosition() const;
     void SetHorzScrollPosition(int position);
-    QWidget* ClientWidget() const override;
     void ChildGeometryChanged() override;
-
-private:
-    QWidget* page_ = nullptr;
 };
 
 // A bar along the top of its form that holds buttons in a row.

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "../MediaBackend.h"
+#include "MediaBackend.h"
 
 namespace {
 

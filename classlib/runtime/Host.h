@@ -14,9 +14,18 @@
 namespace cl {
 
 class TForm;
+
 namespace media {
-class Backend;
-}
+// The sound output of one media player.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void Open(const char* absolutePath) = 0;  // ends what was playing
+    virtual void Play() = 0;                          // again from the start after the end
+    virtual void Stop() = 0;
+    virtual bool Playing() const = 0;
+};
+}  // namespace media
 
 // A message box, error box or message dialog as the layer asks for it.
 struct BoxCall {

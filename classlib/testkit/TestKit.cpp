@@ -10,6 +10,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "LayerDetail.h"
 #include "MediaBackend.h"
 #include "Process.h"
+#include "Native.h"
 #include "QtBridge.h"
 #include "TestProgram.h"
 
@@ -211,8 +213,8 @@ void ClearJournal() { cl::journal::Clear(); }
 namespace {
 
 QWidget* WidgetOf(cl::TControl* control) {
-    if (!control || !control->Widget()) throw std::logic_error("control has no window");
-    return control->Widget();
+    if (!control || !cl::qt::WidgetOf(control)) throw std::logic_error("control has no window");
+    return cl::qt::WidgetOf(control);
 }
 
 Qt::MouseButton QtButton(cl::TMouseButton button) {
@@ -313,6 +315,35 @@ void Tick(cl::TTimer* timer) {
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
+// ---- windows and the keyboard focus ------------------------------------------
+
+bool ActivateWindow(cl::TForm* form) {
+    QWidget* window = WidgetOf(form);
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+bool HasKeyboardFocus(cl::TControl* control) { return QApplication::focusWidget() == WidgetOf(control); }
+
+void PressKeyOnFocus(uint16_t virtualKey, cl::TShiftState shift) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) throw std::logic_error("no window holds the keyboard focus");
+    QTest::keyClick(focused, QtKey(virtualKey), QtModifiers(shift));
+    ProcessEvents();
+}
+
+void ResizeByFrame(cl::TForm* form, int clientWidth, int clientHeight) {
+    QWindow* window = WidgetOf(form)->windowHandle();
+    if (!window) throw std::logic_error("the form's window is not shown");
+    window->resize(clientWidth, clientHeight);
+    ProcessEvents();
+}
+
+WindowSize ShownClientSize(cl::TForm* form) {
+    const QWidget* window = WidgetOf(form);
+    return {window->width(), window->height()};
+}
+
 // ---- the screen -------------------------------------------------------------
 
 void SetScreenSize(int width, int height) {
@@ -340,6 +371,10 @@ QImage Grab(cl::TControl* control) {
     ProcessEvents();
     return WidgetOf(control)->grab().toImage();
 }
+
+QImage Surface(cl::TPaintBox* box) { return cl::qt::SurfaceOf(*box); }
+
+QImage Picture(const cl::TBitmap& bitmap) { return cl::qt::ImageOf(bitmap); }
 
 void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::ToQt(path)); }
 

@@ -91,6 +91,24 @@ void PressEnter(cl::TControl* control);
 void Tick(cl::TTimer* timer);
 void ProcessEvents();
 
+// ---- windows and the keyboard focus ------------------------------------------
+
+// Makes the form's window the active one, as a click on it does; false when
+// the window system does not confirm it.
+bool ActivateWindow(cl::TForm* form);
+// Whether the control's window holds the keyboard focus.
+bool HasKeyboardFocus(cl::TControl* control);
+// A key as the keyboard delivers it: to whatever holds the focus.
+void PressKeyOnFocus(uint16_t virtualKey, cl::TShiftState shift = 0);
+// The form's client area dragged to a new size by its frame, as a user does.
+void ResizeByFrame(cl::TForm* form, int clientWidth, int clientHeight);
+struct WindowSize {
+    int Width;
+    int Height;
+};
+// The client size of the form's window as shown on screen.
+WindowSize ShownClientSize(cl::TForm* form);
+
 // ---- the screen -------------------------------------------------------------
 
 // Gives the virtual display's screen this size (the headless platform's
@@ -102,6 +120,8 @@ bool WhollyOnScreen(const cl::TForm& form);
 // ---- pictures ---------------------------------------------------------------
 
 QImage Grab(cl::TControl* control);  // the control as shown on screen
+QImage Surface(cl::TPaintBox* box);  // what has been drawn on its canvas
+QImage Picture(const cl::TBitmap& bitmap);  // the bitmap's pixels
 void SaveScreenshot(cl::TControl* control, const String& path);
 
 }  // namespace testkit

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ExtCtrls.h"
+#include "Native.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "TestKit.h"

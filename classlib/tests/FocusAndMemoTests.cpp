@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ExtCtrls.h"
+#include "Native.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
@@ -23,18 +24,18 @@ TEST(Focus, AClickOnAControlThatTakesNoFocusLeavesItWithTheActiveControl) {
     auto* box = new TPaintBox(form);
     box->SetBounds(0, 0, 100, 100);
     form->Show();
-    QApplication::setActiveWindow(form->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    QApplication::setActiveWindow(qt::WidgetOf(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(form)));
     edit->SetFocus();
-    ASSERT_EQ(QApplication::focusWidget(), edit->Widget());
+    ASSERT_EQ(QApplication::focusWidget(), qt::WidgetOf(edit));
 
     testkit::Click(box, 50, 50);
-    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(edit));
 
     // Without an active control that can take it, the form keeps the focus.
     edit->Hide();
-    form->Widget()->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), form->Widget());
+    qt::WidgetOf(form)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(form));
     delete form;
 }
 
@@ -50,14 +51,14 @@ TEST(Focus, AFormThatTakesTheFocusBecomesTheActiveWindowAndKeepsItsActiveControl
     button->SetFocus();
 
     main->SetFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main->Widget()));
-    EXPECT_EQ(QApplication::activeWindow(), main->Widget());
-    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(main)));
+    EXPECT_EQ(QApplication::activeWindow(), qt::WidgetOf(main));
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(edit));
     EXPECT_EQ(main->ActiveControl(), edit) << "the form does not become its own active control";
 
     tool->SetFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tool->Widget()));
-    EXPECT_EQ(QApplication::focusWidget(), button->Widget());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(tool)));
+    EXPECT_EQ(QApplication::focusWidget(), qt::WidgetOf(button));
 
     // A hidden form takes nothing.
     tool->Hide();

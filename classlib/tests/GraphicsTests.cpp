@@ -14,6 +14,7 @@
 #include <jpeglib.h>
 
 #include "Graphics.h"
+#include "Native.h"
 #include "QtBridge.h"
 
 using namespace cl;
@@ -84,7 +85,7 @@ QRgb Rgb(TColor color) { return ColorToRGB(color) | 0xFF000000u; }
 // A canvas on its own image.
 struct Surface {
     explicit Surface(QImage start) : image(start), original(start), canvas(&image) {}
-    QImage image;
+    detail::Pixels image;
     const QImage original;
     TCanvas canvas;
     QRgb At(int x, int y) const { return image.pixel(x, y); }
@@ -519,7 +520,7 @@ TEST(GraphicsCanvasTest, StretchDrawScalesAndHonoursTransparency) {
 }
 
 TEST(GraphicsCanvasTest, CopyRectCopiesAndStretches) {
-    QImage sourceImage = Patterned(30, 30);
+    detail::Pixels sourceImage = Patterned(30, 30);
     TCanvas source(&sourceImage);
     Surface s(Blank(40, 40));
     s.canvas.CopyRect(Rect(0, 0, 10, 10), source, Rect(5, 5, 15, 15));
@@ -550,12 +551,12 @@ TEST(GraphicsBitmapTest, SetSizeKeepsTheContentAndMakesNewPixelsWhite) {
     TBitmap b;
     EXPECT_TRUE(b.Empty());
     b.SetSize(4, 3);
-    EXPECT_EQ(b.Image().pixel(3, 2), kWhite);
+    EXPECT_EQ(qt::ImageOf(b).pixel(3, 2), kWhite);
     b.Canvas().SetPixel(1, 1, clRed);
     b.SetSize(8, 8);
     EXPECT_EQ(b.Width(), 8);
     EXPECT_EQ(b.Canvas().Pixel(1, 1), clRed);
-    EXPECT_EQ(b.Image().pixel(7, 7), kWhite);
+    EXPECT_EQ(qt::ImageOf(b).pixel(7, 7), kWhite);
     b.SetSize(0, 5);
     EXPECT_TRUE(b.Empty());
 }
@@ -582,8 +583,8 @@ TEST_F(GraphicsFileTest, BmpSavedAndLoadedKeepsEveryPixel) {
     loaded.LoadFromFile(PathOf("sprite.bmp"));
     ASSERT_EQ(loaded.Width(), 6);
     ASSERT_EQ(loaded.Height(), 6);
-    EXPECT_EQ(loaded.Image().format(), QImage::Format_RGB32);
-    EXPECT_EQ(ChangedCount(b.Image(), loaded.Image()), 0);
+    EXPECT_EQ(qt::ImageOf(loaded).format(), QImage::Format_RGB32);
+    EXPECT_EQ(ChangedCount(qt::ImageOf(b), qt::ImageOf(loaded)), 0);
 }
 
 TEST_F(GraphicsFileTest, MissingBmpRaisesInOutErrorNamingTheFile) {
@@ -686,16 +687,16 @@ TEST_F(GraphicsFileTest, JpegDecodesToItsSizeAndColours) {
     LoadJpegFile(Write("two.jpg", EncodeJpeg(32, 24)), b);
     ASSERT_EQ(b.Width(), 32);
     ASSERT_EQ(b.Height(), 24);
-    EXPECT_EQ(b.Image().format(), QImage::Format_RGB32);
-    EXPECT_TRUE(Near(b.Image().pixel(4, 12), qRgb(255, 0, 0)));
-    EXPECT_TRUE(Near(b.Image().pixel(27, 12), qRgb(0, 0, 255)));
+    EXPECT_EQ(qt::ImageOf(b).format(), QImage::Format_RGB32);
+    EXPECT_TRUE(Near(qt::ImageOf(b).pixel(4, 12), qRgb(255, 0, 0)));
+    EXPECT_TRUE(Near(qt::ImageOf(b).pixel(27, 12), qRgb(0, 0, 255)));
 }
 
 TEST_F(GraphicsFileTest, GrayJpegDecodesToRgb) {
     TBitmap b;
     LoadJpegFile(Write("gray.jpg", EncodeJpeg(16, 16, true)), b);
-    EXPECT_TRUE(Near(b.Image().pixel(2, 8), qRgb(40, 40, 40)));
-    EXPECT_TRUE(Near(b.Image().pixel(13, 8), qRgb(200, 200, 200)));
+    EXPECT_TRUE(Near(qt::ImageOf(b).pixel(2, 8), qRgb(40, 40, 40)));
+    EXPECT_TRUE(Near(qt::ImageOf(b).pixel(13, 8), qRgb(200, 200, 200)));
 }
 
 TEST_F(GraphicsFileTest, BrokenJpegRaisesInvalidGraphicAndTheProgramGoesOn) {

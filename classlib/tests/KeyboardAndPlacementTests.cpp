@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "Forms.h"
+#include "Native.h"
 #include "Process.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
@@ -21,8 +22,8 @@ namespace {
 // A form shown and active, so that the keyboard reaches it.
 void ShowActive(TForm* form) {
     form->Show();
-    QApplication::setActiveWindow(form->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    QApplication::setActiveWindow(qt::WidgetOf(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt::WidgetOf(form)));
 }
 
 QWidget* FocusedWidget() { return QApplication::focusWidget(); }
@@ -50,16 +51,16 @@ TEST(AutoSelect, EnteringByTabOrByTheProgramSelectsAClickDoesNot) {
     button->SetFocus();
 
     testkit::PressKey(button, VK_TAB);
-    ASSERT_EQ(FocusedWidget(), edit->Widget());
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->selectedText(), "Guest");
+    ASSERT_EQ(FocusedWidget(), qt::WidgetOf(edit));
+    EXPECT_EQ(static_cast<QLineEdit*>(qt::WidgetOf(edit))->selectedText(), "Guest");
 
     button->SetFocus();
     testkit::Click(edit, 100, 10);  // the caret goes where the mouse is
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->selectedText(), "");
+    EXPECT_EQ(static_cast<QLineEdit*>(qt::WidgetOf(edit))->selectedText(), "");
 
     button->SetFocus();
     edit->SetFocus();
-    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->selectedText(), "Guest");
+    EXPECT_EQ(static_cast<QLineEdit*>(qt::WidgetOf(edit))->selectedText(), "Guest");
 
     button->SetFocus();
     edit->AutoSelect = false;
@@ -146,16 +147,16 @@ TEST_P(KeyboardNavigation, SkipsEveryControlWithoutATabStop) {
     const NavigationCase c = GetParam();
     NavigationForm f;
     ShowActive(f.form);
-    ASSERT_EQ(FocusedWidget(), f.first->Widget()) << "the first tab stop has the focus when shown";
-    const std::vector<QWidget*> forward = {f.first->Widget(), f.edit->Widget(), f.last->Widget(), f.first->Widget()};
-    const std::vector<QWidget*> backward = {f.edit->Widget(), f.first->Widget(), f.last->Widget(), f.edit->Widget()};
+    ASSERT_EQ(FocusedWidget(), qt::WidgetOf(f.first)) << "the first tab stop has the focus when shown";
+    const std::vector<QWidget*> forward = {qt::WidgetOf(f.first), qt::WidgetOf(f.edit), qt::WidgetOf(f.last), qt::WidgetOf(f.first)};
+    const std::vector<QWidget*> backward = {qt::WidgetOf(f.edit), qt::WidgetOf(f.first), qt::WidgetOf(f.last), qt::WidgetOf(f.edit)};
     // Edits keep the arrow keys for their caret, so the walk starts on buttons.
     f.last->SetFocus();
     std::vector<QWidget*> visited;
     for (int i = 0; i < 4; ++i) {
         QWidget* from = FocusedWidget();
-        if (c.key != VK_TAB && from == f.edit->Widget()) {
-            visited.push_back(c.forward ? f.last->Widget() : f.first->Widget());
+        if (c.key != VK_TAB && from == qt::WidgetOf(f.edit)) {
+            visited.push_back(c.forward ? qt::WidgetOf(f.last) : qt::WidgetOf(f.first));
             (c.forward ? f.last : f.first)->SetFocus();
             continue;
         }
@@ -166,7 +167,7 @@ TEST_P(KeyboardNavigation, SkipsEveryControlWithoutATabStop) {
                                                   : Qt::Key_Down,
                         c.shift & ssShift ? Qt::ShiftModifier : Qt::NoModifier);
         testkit::ProcessEvents();
-        EXPECT_NE(FocusedWidget(), f.memo->Widget()) << c.name << " step " << i;
+        EXPECT_NE(FocusedWidget(), qt::WidgetOf(f.memo)) << c.name << " step " << i;
         visited.push_back(FocusedWidget());
     }
     EXPECT_EQ(visited, c.forward ? forward : backward) << c.name;
@@ -192,13 +193,13 @@ TEST(KeyboardNavigationOrder, FollowsTabOrderAndAControlWithoutATabStopCanStillB
     a->TabOrder = 1;
     b->TabOrder = 0;
     ShowActive(form);
-    EXPECT_EQ(FocusedWidget(), b->Widget());
+    EXPECT_EQ(FocusedWidget(), qt::WidgetOf(b));
     testkit::PressKey(b, VK_TAB);
-    EXPECT_EQ(FocusedWidget(), a->Widget());
+    EXPECT_EQ(FocusedWidget(), qt::WidgetOf(a));
     testkit::Click(memo);
-    EXPECT_EQ(FocusedWidget(), memo->Widget());
+    EXPECT_EQ(FocusedWidget(), qt::WidgetOf(memo));
     testkit::PressKey(memo, VK_TAB);  // Tab leaves a memo
-    EXPECT_EQ(FocusedWidget(), b->Widget());
+    EXPECT_EQ(FocusedWidget(), qt::WidgetOf(b));
     delete form;
 }
 
@@ -225,12 +226,12 @@ protected:
     void TakeTheKeysElsewhere() {
         elsewhere->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere));
-        ASSERT_NE(QApplication::activeWindow(), main->Widget());
+        ASSERT_NE(QApplication::activeWindow(), qt::WidgetOf(main));
     }
     void ExpectTheKeysBack() {
-        QTest::qWaitForWindowActive(main->Widget(), 1000);
-        EXPECT_EQ(QApplication::activeWindow(), main->Widget());
-        EXPECT_EQ(FocusedWidget(), edit->Widget());
+        QTest::qWaitForWindowActive(qt::WidgetOf(main), 1000);
+        EXPECT_EQ(QApplication::activeWindow(), qt::WidgetOf(main));
+        EXPECT_EQ(FocusedWidget(), qt::WidgetOf(edit));
     }
     TForm* main = nullptr;
     TEdit* edit = nullptr;
@@ -308,7 +309,7 @@ TEST_P(Placement, AFormThatWouldCrossAnEdgeIsMovedInsideKeepingItsSize) {
         EXPECT_GE(form->Top(), 0);
         if (c.width <= w) EXPECT_LE(form->Left() + c.width, w) << c.left;
         if (c.height <= h) EXPECT_LE(form->Top() + c.height, h) << c.top;
-        EXPECT_EQ(form->Widget()->pos(), QPoint(form->Left(), form->Top()));
+        EXPECT_EQ(qt::WidgetOf(form)->pos(), QPoint(form->Left(), form->Top()));
         delete form;
     }
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "Controls.h"
+#include "Native.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "QtBridge.h"
@@ -194,7 +195,7 @@ TEST(Dispatch, HaltInOnCreateEndsBeforeAnyWindowShows) {
     EXPECT_TRUE(testkit::ProgramEnded());
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->shown);
-    EXPECT_FALSE(form->Widget()->isVisible());
+    EXPECT_FALSE(qt::WidgetOf(form)->isVisible());
     EXPECT_EQ(second, nullptr);
 }
 
@@ -206,8 +207,8 @@ TEST(Forms, ShowAndHideEventsFollowOnlyTheProgramsOwnChanges) {
     form->Show();
     Application->Minimize();
     Application->Restore();
-    form->Widget()->showMinimized();  // what the desktop does on a real minimise
-    form->Widget()->showNormal();
+    qt::WidgetOf(form)->showMinimized();  // what the desktop does on a real minimise
+    qt::WidgetOf(form)->showNormal();
     testkit::ProcessEvents();
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(hides, 0);
@@ -401,9 +402,9 @@ TEST(Controls, GraphicControlsLieBelowWindowedOnes) {
     auto* label = new TLabel(form);
     form->Show();
     label->BringToFront();
-    const auto children = form->Widget()->children();
-    const int labelIndex = static_cast<int>(children.indexOf(label->Widget()));
-    const int editIndex = static_cast<int>(children.indexOf(edit->Widget()));
+    const auto children = qt::WidgetOf(form)->children();
+    const int labelIndex = static_cast<int>(children.indexOf(qt::WidgetOf(label)));
+    const int editIndex = static_cast<int>(children.indexOf(qt::WidgetOf(edit)));
     EXPECT_LT(labelIndex, editIndex);  // Qt stacks later children on top
     delete form;
 }
@@ -415,9 +416,9 @@ TEST(Controls, VisibleIsTheControlsOwnFlag) {
     EXPECT_FALSE(form->Visible());
     label->Hide();
     form->Show();
-    EXPECT_FALSE(label->Widget()->isVisible());
+    EXPECT_FALSE(qt::WidgetOf(label)->isVisible());
     label->Show();
-    EXPECT_TRUE(label->Widget()->isVisible());
+    EXPECT_TRUE(qt::WidgetOf(label)->isVisible());
     delete form;
 }
 

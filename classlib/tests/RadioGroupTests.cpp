@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "Forms.h"
+#include "Native.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
 
@@ -28,8 +29,8 @@ TEST(RadioGroup, ItemsLieInsideTheFrameBelowTheCaption) {
         testkit::ProcessEvents();
 
         // Where the style lets the group's contents begin.
-        const int frameTop = group->Widget()->contentsRect().top();
-        EXPECT_GT(frameTop, QFontMetrics(group->Widget()->font()).height() / 2);
+        const int frameTop = qt::WidgetOf(group)->contentsRect().top();
+        EXPECT_GT(frameTop, QFontMetrics(qt::WidgetOf(group)->font()).height() / 2);
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(group->Button(i)->Top(), frameTop) << i;
             EXPECT_LE(group->Button(i)->Top() + group->Button(i)->Height(), group->Height()) << i;

@@ -359,7 +359,7 @@ TEST_F(Steps, TheResultEditTakesFiveDigitsAtLevel12) {
 // ---- the drawing --------------------------------------------------------------------------------------
 
 bool Inked(int x, int y) {
-    const QImage& s = Form1->PaintBox1->Surface();
+    const QImage s = testkit::Surface(Form1->PaintBox1);
     return QColor(s.pixel(x, y)) == QColor(Qt::black);
 }
 

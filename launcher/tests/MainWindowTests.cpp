@@ -1,7 +1,5 @@
 // The main window: greeting, presence checks of the chosen programs, the
 // fixed window size and the exit question.
-#include <QWidget>
-#include <QWindow>
 
 #include "About.h"
 #include "LauncherFixture.h"
@@ -205,13 +203,10 @@ TEST_F(LauncherTest, ShowsAt640By360WithTheListsLaidOut) {
 
 TEST_F(LauncherTest, ResizingByTheFrameSnapsBack) {
     StartLauncher();
-    QWindow* window = Form1->Widget()->windowHandle();
-    ASSERT_NE(window, nullptr);
-    window->resize(900, 700);
-    testkit::ProcessEvents();
+    testkit::ResizeByFrame(Form1, 900, 700);
     ExpectDesignLayout();
-    EXPECT_EQ(Form1->Widget()->width(), 632);
-    EXPECT_EQ(Form1->Widget()->height(), 326);
+    EXPECT_EQ(testkit::ShownClientSize(Form1).Width, 632);
+    EXPECT_EQ(testkit::ShownClientSize(Form1).Height, 326);
 }
 
 TEST_F(LauncherTest, ResizeCopiesTheGreetingNameIntoTheNameDialog) {

@@ -119,9 +119,9 @@ TEST_F(CommonFactors, TheOtherButtonCancelsTheDrag) {
     testkit::MouseDown(Form1->PaintBox1, cl::mbRight, ChipX(1), ChipY(1));
     EXPECT_EQ(State.DragActive, 0);
     EXPECT_EQ(State.RightButtonDown, 0);
-    const QImage before = Form1->PaintBox1->Surface().copy();
+    const QImage before = testkit::Surface(Form1->PaintBox1);
     testkit::MouseMove(Form1->PaintBox1, ChipX(1) + 40, ChipY(1) + 40, cl::ssLeft | cl::ssRight);
-    EXPECT_EQ(Form1->PaintBox1->Surface(), before) << "the outline no longer follows";
+    EXPECT_EQ(testkit::Surface(Form1->PaintBox1), before) << "the outline no longer follows";
     testkit::MouseUp(Form1->PaintBox1, cl::mbRight, ChipX(1), ChipY(1));
     EXPECT_EQ(ColorOf(1), cl::clSilver);
     EXPECT_TRUE(Boxes().empty());
@@ -129,14 +129,14 @@ TEST_F(CommonFactors, TheOtherButtonCancelsTheDrag) {
 
 TEST_F(CommonFactors, TheDragOutlineInvertsAndDrawnAgainLeavesThePictureAsItWas) {
     StartSixAndFour();
-    const QImage before = Form1->PaintBox1->Surface().copy();
+    const QImage before = testkit::Surface(Form1->PaintBox1);
     testkit::MouseDown(Form1->PaintBox1, cl::mbLeft, ChipX(1) + 5, ChipY(1) + 5);
     testkit::MouseMove(Form1->PaintBox1, 300, 200, cl::ssLeft);
-    EXPECT_NE(Form1->PaintBox1->Surface(), before);
+    EXPECT_NE(testkit::Surface(Form1->PaintBox1), before);
     EXPECT_NE(Form1->PaintBox1->Canvas()->Pixel(300, 200), cl::ColorToRGB(cl::clBtnFace));
     // Back over the chip: both outlines drawn twice.
     testkit::MouseMove(Form1->PaintBox1, ChipX(1), ChipY(1), cl::ssLeft);
-    EXPECT_EQ(Form1->PaintBox1->Surface(), before);
+    EXPECT_EQ(testkit::Surface(Form1->PaintBox1), before);
     testkit::MouseUp(Form1->PaintBox1, cl::mbLeft, 300, 200);
 }
 

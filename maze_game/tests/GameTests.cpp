@@ -2,10 +2,6 @@
 // clicks, buttons and keys, the map, and the waits between steps.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QTest>
-
 #include "GameFixture.h"
 #include "MazeWalk.h"
 #include "Rules.h"
@@ -248,15 +244,14 @@ TEST_F(Moving, AClickWalksStepByStepWithThirtyThreeMillisecondsBetweenSteps) {
 }
 
 TEST_F(Moving, TheKeySinkKeepsTheFocusWhenTheViewOrThePanelIsClicked) {
-    QApplication::setActiveWindow(Form5->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5->Widget()));
+    ASSERT_TRUE(testkit::ActivateWindow(Form5));
     Form5->Edit1->SetFocus();
     ClickCell(5, 4);
-    EXPECT_EQ(QApplication::focusWidget(), Form5->Edit1->Widget());
+    EXPECT_TRUE(testkit::HasKeyboardFocus(Form5->Edit1));
     testkit::Click(Form5->StaticText1);
     testkit::Click(Form5->Image2);
-    EXPECT_EQ(QApplication::focusWidget(), Form5->Edit1->Widget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // as the keyboard delivers it
+    EXPECT_TRUE(testkit::HasKeyboardFocus(Form5->Edit1));
+    testkit::PressKeyOnFocus(cl::VK_LEFT);  // as the keyboard delivers it
     EXPECT_EQ(Game.HeroX, 4);
 }
 
@@ -275,10 +270,10 @@ TEST_F(Moving, CtrlSwitchesToTheMapWithThePauseAndBack) {
     EXPECT_TRUE(Game.TimerPaused);
     EXPECT_EQ(Form5->Label1->Caption(), "Press 'Ctrl' to continue the game.");
     // The map: the maze stretched over the view, the hero yellow, a brick maroon.
-    const QImage& map = Form5->PaintBox1->Surface();
+    cl::TCanvas& map = *Form5->PaintBox1->Canvas();
     const int cellWidth = 640 / 11, cellHeight = 720 / 11;
-    EXPECT_EQ(map.pixel(3 * cellWidth + 2, 3 * cellHeight + 2), qRgb(255, 255, 0));
-    EXPECT_EQ(map.pixel(2, 2), qRgb(128, 0, 0));
+    EXPECT_EQ(map.Pixel(3 * cellWidth + 2, 3 * cellHeight + 2), cl::clYellow);
+    EXPECT_EQ(map.Pixel(2, 2), cl::clMaroon);
 
     PressKey(cl::VK_RIGHT);  // the arrows do nothing on the map
     ClickCell(5, 4);         // a click only ends the pause
@@ -298,10 +293,10 @@ TEST_F(Moving, TheViewShowsTheCellPicturesAndUnseenCellsBlack) {
     Form5->LoadPictures();
     Game.MazeGrid[6][2] += HiddenMark;
     Form5->PaintBox1->Repaint();
-    const QImage& view = Form5->PaintBox1->Surface();
-    EXPECT_EQ(view.pixel(3 * 80 + 40, 3 * 80 + 40), qRgb(0, 255, 255));    // the hero at (4, 4)
-    EXPECT_EQ(view.pixel(4 * 80 + 40, 3 * 80 + 40), qRgb(192, 192, 192));  // the road beside him
-    EXPECT_EQ(view.pixel(5 * 80 + 40, 1 * 80 + 40), qRgb(0, 0, 0));        // unseen
+    cl::TCanvas& view = *Form5->PaintBox1->Canvas();
+    EXPECT_EQ(view.Pixel(3 * 80 + 40, 3 * 80 + 40), cl::clAqua);    // the hero at (4, 4)
+    EXPECT_EQ(view.Pixel(4 * 80 + 40, 3 * 80 + 40), cl::clSilver);  // the road beside him
+    EXPECT_EQ(view.Pixel(5 * 80 + 40, 1 * 80 + 40), cl::clBlack);   // unseen
 }
 
 }  // namespace

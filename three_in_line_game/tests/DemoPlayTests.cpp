@@ -8,7 +8,6 @@
 
 #include "Cascade.h"
 #include "Host.h"
-#include "MediaBackend.h"
 #include "LevelProgress.h"
 #include "TrevastFixture.h"
 

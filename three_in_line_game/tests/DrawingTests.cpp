@@ -176,7 +176,7 @@ protected:
         ASSERT_EQ(Game.CellSize, cellSize);
     }
     static bool SamePixels(const cl::TBitmap& a, const cl::TBitmap& b) {
-        return !a.Empty() && a.Image().convertToFormat(QImage::Format_RGB32) == b.Image().convertToFormat(QImage::Format_RGB32);
+        return !a.Empty() && testkit::Picture(a).convertToFormat(QImage::Format_RGB32) == testkit::Picture(b).convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -200,8 +200,8 @@ TEST_F(ProgramDrawing, AClearedCellShowsTheStretchedBackgroundUnderIt) {
     StartGame();
     Game.Board[4][5] %= 100;
     Form5->RedrawBoard(false);
-    const QImage& board = Form5->PaintBox1->Surface();
-    const QImage& background = Form5->Image5->Picture().Bitmap().Image();
+    const QImage board = testkit::Surface(Form5->PaintBox1);
+    const QImage background = testkit::Picture(Form5->Image5->Picture().Bitmap());
     ASSERT_FALSE(background.isNull());
     const int cs = Game.CellSize;
     for (const auto& [dx, dy] : {std::pair{3, 3}, std::pair{cs - 3, 4}, std::pair{5, cs - 3}}) {

@@ -17,7 +17,6 @@
 #include "Cascade.h"
 #include "Host.h"
 #include "LevelProgress.h"
-#include "MediaBackend.h"
 
 namespace {
 

@@ -5,16 +5,9 @@
 
 #include <memory>
 
-namespace cl::media {
+#include "Host.h"
 
-class Backend {
-public:
-    virtual ~Backend() = default;
-    virtual void Open(const char* absolutePath) = 0;  // ends what was playing
-    virtual void Play() = 0;                          // again from the start after the end
-    virtual void Stop() = 0;
-    virtual bool Playing() const = 0;
-};
+namespace cl::media {
 
 // The module's one exported function: a new backend, or null when no sound
 // can be played (no application object).

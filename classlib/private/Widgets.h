@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Controls.h"
+#include "Native.h"
 
 namespace cl::qt {
 
@@ -55,17 +56,18 @@ private:
 // A widget whose look is painted by its control.
 class PaintedWidget : public Bound<QWidget> {
 public:
-    PaintedWidget(TControl* owner, std::function<void(QPainter&)> paint)
+    PaintedWidget(TControl* owner, std::function<void(detail::Painter&)> paint)
         : Bound<QWidget>(owner), paint_(std::move(paint)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        paint_(painter);
+        detail::Painter target{painter};
+        paint_(target);
     }
 
 private:
-    std::function<void(QPainter&)> paint_;
+    std::function<void(detail::Painter&)> paint_;
 };
 
 }  // namespace cl::qt
