@@ -18,8 +18,20 @@
 
 namespace cl {
 
-TApplication* Application = new TApplication();
-TScreen* Screen = new TScreen();
+namespace {
+// Made on first use, so that the programs' own statics may use them.
+TApplication& TheApplication() {
+    static TApplication application;
+    return application;
+}
+TScreen& TheScreen() {
+    static TScreen screen;
+    return screen;
+}
+}  // namespace
+
+TApplication* Application = &TheApplication();
+TScreen* Screen = &TheScreen();
 
 namespace detail {
 
@@ -588,6 +600,7 @@ ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     SetCommandLine(qt::PathFromQt(QCoreApplication::applicationFilePath()), args);
 }
 
-ProgramHost::~ProgramHost() = default;
+// The forms go before the Qt application that their windows belong to.
+ProgramHost::~ProgramHost() { Application->DestroyForms(); }
 
 }  // namespace cl
