@@ -39,6 +39,7 @@ void WriteReturnFile(uint8_t flag) {
     cl::File file;
     if (!file.OpenRewrite(AnswerFileIn(OwnFolder()))) return;
     file.WriteByte(flag != 0 ? 1 : 0);
+    file.Finish();
 }
 
 void PlaySoundFile(const cl::String& name) {

@@ -340,6 +340,7 @@ void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
     if (!file.OpenRewrite(common::AnswerFileIn(common::OwnFolder()))) return;
     file.WriteByte(flag != 0 ? 1 : 0);
     file.Write(answer.substr(0, 255));
+    file.Finish();
 }
 
 void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Caption,
