@@ -1,5 +1,6 @@
 #include "SuiteServices.h"
 
+#include "ExtCtrls.h"
 #include "Process.h"
 #include "SuiteProtocol.h"
 
@@ -56,6 +57,12 @@ void PlaySoundFile(const cl::String& name) {
     link.MediaPlayer->FileName = path;
     link.MediaPlayer->Open();
     link.MediaPlayer->Play();
+}
+
+bool LoadBuiltInPicture(cl::TBitmap& bitmap, const char* name) {
+    if (!cl::HasBuiltInPicture(name)) return false;
+    bitmap.LoadFromResource(name);
+    return true;
 }
 
 }  // namespace common
