@@ -18,8 +18,20 @@
 
 namespace cl {
 
-TApplication* Application = new TApplication();
-TScreen* Screen = new TScreen();
+namespace {
+// Made on first use, so that the programs' own statics may use them.
+TApplication& TheApplication() {
+    static TApplication application;
+    return application;
+}
+TScreen& TheScreen() {
+    static TScreen screen;
+    return screen;
+}
+}  // namespace
+
+TApplication* Application = &TheApplication();
+TScreen* Screen = &TheScreen();
 
 namespace detail {
 
@@ -568,23 +580,27 @@ struct ProgramHost::Impl {
 namespace {
 // The toolkit is given a command line of its own with an empty program name:
 // it names a window whose caption is empty after the program, so without a
-// name an empty caption stays empty.
+// name an empty caption stays empty. None of the program's arguments goes to
+// it either: it would take options such as "-style" out of them, and they
+// belong to the program whole. The arguments and the executable's path are
+// kept byte for byte as the system gave them, so that a path in any script
+// reaches the file system unchanged.
 int g_toolkitArgc = 1;
 char g_toolkitName[] = "";
 char* g_toolkitArgv[] = {g_toolkitName, nullptr};
 }  // namespace
 
 ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    const std::vector<String> args(argv + std::min(argc, 1), argv + argc);
     impl_->app = std::make_unique<QApplication>(g_toolkitArgc, g_toolkitArgv);
     // The same look on every desktop; asked for only where it is not the
     // default, since making a style by name scans the style plugins.
     if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-    std::vector<String> args;
-    for (int i = 1; i < argc; ++i) args.push_back(qt::FromQt(QString::fromLocal8Bit(argv[i])));
-    SetCommandLine(qt::FromQt(QCoreApplication::applicationFilePath()), args);
+    SetCommandLine(qt::PathFromQt(QCoreApplication::applicationFilePath()), args);
 }
 
-ProgramHost::~ProgramHost() = default;
+// The forms go before the Qt application that their windows belong to.
+ProgramHost::~ProgramHost() { Application->DestroyForms(); }
 
 }  // namespace cl

@@ -12,7 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "CodePage.h"
 #include "Native.h"
+#include "PictureDecoding.h"
 #include "QtBridge.h"
 
 namespace cl {
@@ -481,14 +483,7 @@ namespace {
 
 String Quoted(const String& path) { return "\"" + path + "\""; }
 
-QImage DecodeBmpFile(const String& path) {
-    String bytes;
-    if (!ReadWholeFile(path, bytes)) throw EInOutError("Cannot open file " + Quoted(path));
-    QImage image;
-    if (!image.loadFromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP"))
-        throw EInvalidGraphic("Bitmap image is not valid");
-    return AsRgb32(image);
-}
+QImage DecodeBmpFile(const String& path) { return pictures::DecodeBmp(pictures::ReadPictureFile(path)); }
 
 bool HasJpegEnding(const String& path) {
     QString name = qt::ToQt(path);
@@ -529,9 +524,9 @@ void TBitmap::SaveToFile(const String& path) const {
     buffer.open(QIODevice::WriteOnly);
     image_->save(&buffer, "BMP");
     File file;
-    if (!file.OpenRewrite(path)) throw EInOutError("Cannot create file " + Quoted(path));
+    if (!file.OpenRewrite(path)) throw EInOutError("Cannot create file " + Quoted(PathAsText(path)));
     file.Write(String(data.constData(), static_cast<size_t>(data.size())));
-    file.Flush();
+    file.Finish();
 }
 
 void TBitmap::LoadFromResource(const String& name) {
@@ -551,6 +546,10 @@ void TBitmap::Assign(const TBitmap& other) {
 void TBitmap::Clear() { *image_ = QImage(); }
 
 TCanvas& TBitmap::Canvas() { return *canvas_; }
+
+void LoadJpegFile(const String& path, TBitmap& into) {
+    qt::ImageOf(into) = pictures::DecodeJpeg(pictures::ReadPictureFile(path));
+}
 
 // ---- picture ------------------------------------------------------------------------------
 

@@ -151,9 +151,14 @@ private:
 };
 
 // Decodes a JPEG file through libjpeg into the bitmap. Any libjpeg error,
-// and an image over the size limit, raises EInvalidGraphic.
+// and an image over the size guard, raises EInvalidGraphic.
 void LoadJpegFile(const String& path, TBitmap& into);
-constexpr int MaxJpegSide = 8192;
+
+// The guard on the size a picture file declares (BMP and JPEG alike),
+// checked before its pixels are decoded: far above any picture of the suite,
+// a 4K screen's worth in all.
+constexpr int MaxPictureSide = 8192;
+constexpr int64_t MaxPictureArea = 3840 * 2160;
 
 // What a TImage holds: a bitmap loaded from BMP or JPEG by the file's ending.
 class TPicture {

@@ -13,10 +13,9 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "Graphics.h"
-#include "Native.h"
+#include "PictureDecoding.h"
 
-namespace cl {
+namespace cl::pictures {
 
 namespace {
 
@@ -46,6 +45,13 @@ void OnMessage(j_common_ptr info, int level) {
 
 void SayNothing(j_common_ptr) {}
 
+// The size guard's reason, when it refuses the frame, as the message.
+bool WithinGuard(unsigned width, unsigned height, char* message, size_t size) {
+    const String refusal = SizeRefusal(width, height);
+    std::snprintf(message, size, "%s", refusal.c_str());
+    return refusal.empty();
+}
+
 struct DecodedJpeg {
     unsigned char* rgb = nullptr;  // width * height * 3 bytes, from malloc
     unsigned width = 0, height = 0;
@@ -69,9 +75,7 @@ struct DecodedJpeg {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > static_cast<unsigned>(MaxJpegSide) || info.image_height > static_cast<unsigned>(MaxJpegSide)) {
-        std::snprintf(out->message, sizeof out->message, "the image is %u x %u pixels, more than %d a side",
-                      info.image_width, info.image_height, MaxJpegSide);
+    if (!WithinGuard(info.image_width, info.image_height, out->message, sizeof out->message)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -104,14 +108,12 @@ QImage ToImage(const DecodedJpeg& decoded) {
 
 }  // namespace
 
-void LoadJpegFile(const String& path, TBitmap& into) {
-    String bytes;
-    if (!ReadWholeFile(path, bytes)) throw EInOutError("Cannot open file \"" + path + "\"");
+QImage DecodeJpeg(const String& bytes) {
     DecodedJpeg decoded;
     bool ok = DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &decoded);
     std::unique_ptr<unsigned char, decltype(&std::free)> pixels(decoded.rgb, &std::free);
     if (!ok) throw EInvalidGraphic("JPEG image is not valid: " + String(decoded.message));
-    qt::ImageOf(into) = ToImage(decoded);
+    return ToImage(decoded);
 }
 
-}  // namespace cl
+}  // namespace cl::pictures

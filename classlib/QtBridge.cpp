@@ -1,41 +1,27 @@
 #include "QtBridge.h"
 
-namespace cl::qt {
+#include <QFile>
 
-namespace {
-// Windows-1252 0x80..0x9F; 0 marks the five unused codes.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-}  // namespace
+#include "CodePage.h"
+
+namespace cl::qt {
 
 QString ToQt(const String& text) {
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
-    for (unsigned char c : text) {
-        if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] != 0)
-            out.append(QChar(kHigh[c - 0x80]));
-        else
-            out.append(QChar(static_cast<char16_t>(c)));
-    }
+    for (unsigned char c : text) out.append(QChar(UnicodeOfByte(c)));
     return out;
 }
 
+// A character outside the code page (a pair of surrogates counts as one)
+// becomes a single "?".
 String FromQt(const QString& text) {
     String out;
     out.reserve(static_cast<size_t>(text.size()));
-    for (QChar ch : text) {
-        char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kHigh[i] == u && u != 0) mapped = static_cast<char>(0x80 + i);
-        out.push_back(mapped);
+    for (char32_t u : text.toUcs4()) {
+        uint8_t byte = '?';
+        ByteOfUnicode(u, byte);
+        out.push_back(static_cast<char>(byte));
     }
     return out;
 }
@@ -54,6 +40,10 @@ QString ToQtMultiline(const String& text) {
     }
     return ToQt(unified);
 }
+
+QString PathToQt(const String& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+String PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QImage WithoutColour(const QImage& image, QRgb key) {
     QImage out = image.convertToFormat(QImage::Format_ARGB32);

@@ -1,5 +1,7 @@
 #include "Hints.h"
 
+#include "SuiteServices.h"
+
 namespace common {
 
 TForm4* Form4 = nullptr;
@@ -70,10 +72,8 @@ TForm4::TForm4() {
 // The smiling face is built into a program that links the pictures
 // library; without it the box simply shows no picture.
 void TForm4::LoadPicture() {
-    if (!cl::HasBuiltInPicture(HintFacePicture)) return;
     cl::TBitmap face;
-    face.LoadFromResource(HintFacePicture);
-    Image1->Picture().Assign(face);
+    if (LoadBuiltInPicture(face, HintFacePicture)) Image1->Picture().Assign(face);
 }
 
 void TForm4::FormCreate(cl::TObject*) { SetHeight(DesignHeight); }

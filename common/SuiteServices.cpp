@@ -1,5 +1,6 @@
 #include "SuiteServices.h"
 
+#include "ExtCtrls.h"
 #include "Process.h"
 #include "SuiteProtocol.h"
 
@@ -39,6 +40,7 @@ void WriteReturnFile(uint8_t flag) {
     cl::File file;
     if (!file.OpenRewrite(AnswerFileIn(OwnFolder()))) return;
     file.WriteByte(flag != 0 ? 1 : 0);
+    file.Finish();
 }
 
 void PlaySoundFile(const cl::String& name) {
@@ -55,6 +57,12 @@ void PlaySoundFile(const cl::String& name) {
     link.MediaPlayer->FileName = path;
     link.MediaPlayer->Open();
     link.MediaPlayer->Play();
+}
+
+bool LoadBuiltInPicture(cl::TBitmap& bitmap, const char* name) {
+    if (!cl::HasBuiltInPicture(name)) return false;
+    bitmap.LoadFromResource(name);
+    return true;
 }
 
 }  // namespace common

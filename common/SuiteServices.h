@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Graphics.h"
 #include "MediaPlayer.h"
 #include "Runtime.h"
 
@@ -34,6 +35,11 @@ bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t
 // A file counts as present when it can be opened for reading and writing:
 // a read-only file, a folder and a missing file count as absent.
 bool FileAvailable(const cl::String& path);
+
+// Loads a picture built into the program. A program that does not link the
+// pictures library has none, and the bitmap then stays empty. True when the
+// picture was loaded.
+bool LoadBuiltInPicture(cl::TBitmap& bitmap, const char* name);
 
 // Loads a picture file of the suite into a bitmap or picture when it is
 // available; one that cannot be decoded counts as missing, as the suite

@@ -94,9 +94,7 @@ void TForm1::CreateToolButtons() {
 // The glyph is built into a program that links the pictures library;
 // without it the button shows no picture.
 void TForm1::LoadDefinitionsGlyph() {
-    if (!cl::HasBuiltInPicture(builtin::DefinitionsGlyph)) return;
-    SpeedButton1->Glyph().LoadFromResource(builtin::DefinitionsGlyph);
-    SpeedButton1->GlyphChanged();
+    if (common::LoadBuiltInPicture(SpeedButton1->Glyph(), builtin::DefinitionsGlyph)) SpeedButton1->GlyphChanged();
 }
 
 void TForm1::CreateTexts() {

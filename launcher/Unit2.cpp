@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "SuiteProtocol.h"
 #include "Unit1.h"
 
 namespace zentivo {
@@ -17,13 +18,16 @@ TForm2::TForm2() {
 
     Edit1 = new cl::TEdit(this);
     Edit1->SetBounds(8, 8, 393, 28);
+    Edit1->SetMaxLength(static_cast<int>(common::MaxPlayerName));
     Edit1->OnKeyPress = [this](cl::TObject* s, char& key) { Edit1KeyPress(s, key); };
     SetActiveControl(Edit1);
 }
 
 void TForm2::Edit1KeyPress(cl::TObject*, char& key) {
     if (key != 13) return;
-    Form1->Label2->SetCaption(Edit1->Text());
+    // A pasted name may be longer than typing allows; the greeting shows
+    // what "Start" will store.
+    Form1->Label2->SetCaption(Edit1->Text().substr(0, common::MaxPlayerName));
     Form1->PlaceExclamation();
     Close();
 }

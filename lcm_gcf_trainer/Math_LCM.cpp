@@ -210,9 +210,7 @@ cl::TLabel* TForm1::MakeQuotientLabel(int width) {
 // The glyph is built into a program that links the pictures library;
 // without it the button shows no picture.
 void TForm1::LoadDefinitionsGlyph() {
-    if (!cl::HasBuiltInPicture(builtin::DefinitionsGlyph)) return;
-    SpeedButton1->Glyph().LoadFromResource(builtin::DefinitionsGlyph);
-    SpeedButton1->GlyphChanged();
+    if (common::LoadBuiltInPicture(SpeedButton1->Glyph(), builtin::DefinitionsGlyph)) SpeedButton1->GlyphChanged();
 }
 
 void TForm1::FormCreate(cl::TObject*) {
@@ -340,6 +338,7 @@ void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
     if (!file.OpenRewrite(common::AnswerFileIn(common::OwnFolder()))) return;
     file.WriteByte(flag != 0 ? 1 : 0);
     file.Write(answer.substr(0, 255));
+    file.Finish();
 }
 
 void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Caption,

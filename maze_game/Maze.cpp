@@ -57,11 +57,6 @@ constexpr ArrowKey kArrowKeys[] = {
 
 bool HiddenMode() { return IsHiddenMazeMode(cl::ParamStr(4)); }
 
-// A picture built into the program; one the build left out stays empty.
-void LoadGlyph(cl::TBitmap& glyph, const char* name) {
-    if (cl::HasBuiltInPicture(name)) glyph.LoadFromResource(name);
-}
-
 // A picture from the game's "Images" folder, when it is there and whole.
 template <class Picture>
 void LoadIfAvailable(Picture& picture, const cl::String& name) {
@@ -122,7 +117,7 @@ void TForm5::CreateSidePanel() {
     Rules = new cl::TSpeedButton(this);
     Rules->SetBounds(0, 8, 30, 30);
     Rules->SetHint("Rules");
-    LoadGlyph(Rules->Glyph(), builtin::RulesGlyph);
+    common::LoadBuiltInPicture(Rules->Glyph(), builtin::RulesGlyph);
     Rules->GlyphChanged();
 
     FinishButton = new cl::TSpeedButton(this);
@@ -148,7 +143,7 @@ void TForm5::CreateSidePanel() {
     for (const DirectionButtonEntry& entry : kDirectionButtons) {
         auto* button = new cl::TSpeedButton(this);
         button->SetBounds(0, entry.top, 25, 25);
-        LoadGlyph(button->Glyph(), entry.glyph);
+        common::LoadBuiltInPicture(button->Glyph(), entry.glyph);
         button->GlyphChanged();
         button->Hide();
         this->*entry.button = button;

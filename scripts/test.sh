@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless:
 # once in a normal build and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer, so that memory faults fail the run.
+# UndefinedBehaviorSanitizer, so that memory faults and leaks fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,5 +18,5 @@ run_suite() {
 echo "== normal build"
 run_suite build-test -DCMAKE_CXX_FLAGS_RELEASE=-O2
 echo "== sanitizer build"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DSUITE_SANITIZE=ON -DSUITE_ASSETS=OFF -DCMAKE_CXX_FLAGS_RELEASE=-O1

@@ -188,9 +188,7 @@ cl::TLabel* TForm1::MakeInstruction(const cl::String& caption) {
 // The glyph is built into a program that links the pictures library;
 // without it the button shows no picture.
 void TForm1::LoadDefinitionsGlyph() {
-    if (!cl::HasBuiltInPicture(builtin::DefinitionsGlyph)) return;
-    SpeedButton1->Glyph().LoadFromResource(builtin::DefinitionsGlyph);
-    SpeedButton1->GlyphChanged();
+    if (common::LoadBuiltInPicture(SpeedButton1->Glyph(), builtin::DefinitionsGlyph)) SpeedButton1->GlyphChanged();
 }
 
 cl::TLabel* TForm1::NumberLabel(Number n) const {

@@ -46,11 +46,6 @@ bool LoadIfAvailable(Picture& picture, const cl::String& name) {
     return true;
 }
 
-// A picture built into the program; one the build left out stays empty.
-void LoadBuiltIn(cl::TBitmap& picture, const char* name) {
-    if (cl::HasBuiltInPicture(name)) picture.LoadFromResource(name);
-}
-
 cl::TLabel* NewLabel(TForm5* form, const cl::String& caption, int top, int width, int height) {
     auto* label = new cl::TLabel(form);
     label->SetAutoSize(false);
@@ -83,7 +78,7 @@ cl::TImage* NewSideImage(TForm5* form, int top, const char* builtIn) {
     auto* image = new cl::TImage(form);
     image->SetBounds(0, top, 57, 57);
     image->SetStretch(true);
-    LoadBuiltIn(image->Picture().Bitmap(), builtIn);
+    common::LoadBuiltInPicture(image->Picture().Bitmap(), builtIn);
     image->Picture().Assign(image->Picture().Bitmap());
     image->Hide();
     return image;
@@ -118,7 +113,7 @@ void TForm5::CreateSidePanel() {
     Rules = new cl::TSpeedButton(this);
     Rules->SetBounds(0, 4, 30, 30);
     Rules->SetHint("Rules");
-    LoadBuiltIn(Rules->Glyph(), builtin::RulesGlyph);
+    common::LoadBuiltInPicture(Rules->Glyph(), builtin::RulesGlyph);
     Rules->GlyphChanged();
 
     FinishButton = new cl::TSpeedButton(this);

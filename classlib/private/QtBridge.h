@@ -11,11 +11,16 @@
 
 namespace cl::qt {
 
-// Windows-1252 <-> Unicode. Characters with no single-byte code become '?'.
+// Windows-1252 <-> Unicode: every byte round-trips; a character with no
+// single-byte code becomes "?".
 QString ToQt(const String& text);
 String FromQt(const QString& text);
 // Texts use "\r" as line break ("\r\n", "\n\r" and "\n" too): all become "\n".
 QString ToQtMultiline(const String& text);
+
+// Paths are the file system's bytes and are never converted as text.
+QString PathToQt(const String& path);
+String PathFromQt(const QString& path);
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);

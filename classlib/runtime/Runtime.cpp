@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <random>
 
+#include "CodePage.h"
 #include "Host.h"
 #include "Journal.h"
 
@@ -180,12 +182,21 @@ String ParentFolder(const String& folder) {
 
 File::~File() { Close(); }
 
-bool File::OpenRead(const String& path) {
-    Close();
+namespace {
+
+// Only regular files are read: a folder or a device is no file of the suite.
+std::FILE* OpenRegularForReading(const String& path) {
     struct stat st {};
     String native = NativePath(path);
-    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    file_ = std::fopen(native.c_str(), "rb");
+    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    return std::fopen(native.c_str(), "rb");
+}
+
+}  // namespace
+
+bool File::OpenRead(const String& path) {
+    Close();
+    file_ = OpenRegularForReading(path);
     path_ = path;
     return file_ != nullptr;
 }
@@ -215,9 +226,17 @@ void File::Close() {
     file_ = nullptr;
 }
 
+void File::Finish() {
+    Check(true, "Close");
+    const bool flushed = std::fflush(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!flushed || !closed) throw EInOutError(String(flushed ? "Close" : "Flush") + " error on file " + PathAsText(path_));
+}
+
 void File::Check(bool ok, const char* what) {
     if (!file_) throw EInOutError("File not open");
-    if (!ok) throw EInOutError(String(what) + " error on file " + path_);
+    if (!ok) throw EInOutError(String(what) + " error on file " + PathAsText(path_));
 }
 
 bool File::Eof() {
@@ -289,6 +308,21 @@ bool ReadWholeFile(const String& path, String& content) {
         return false;
     }
     return true;
+}
+
+bool ReadFileStart(const String& path, size_t limit, String& content) {
+    content.clear();
+    std::FILE* file = OpenRegularForReading(path);
+    if (!file) return false;
+    char chunk[65536];
+    while (content.size() < limit) {
+        const size_t read = std::fread(chunk, 1, std::min(sizeof chunk, limit - content.size()), file);
+        content.append(chunk, read);
+        if (read == 0) break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
 }
 
 // ---- time -----------------------------------------------------------------

@@ -117,6 +117,9 @@ public:
     bool OpenReadWrite(const String& path);  // existing writable regular file
     bool IsOpen() const { return file_ != nullptr; }
     void Close();                            // never raises
+    // Ends a write: flushes and closes, raising EInOutError when either
+    // fails (a full disk shows only here, the writes themselves are buffered).
+    void Finish();
 
     bool Eof();
     uint8_t ReadByte();                      // raises at end of file
@@ -140,6 +143,9 @@ bool FileExists(const String& path);
 bool EraseFile(const String& path);       // true when it was erased
 // Whole content of a file as bytes; false when it cannot be read.
 bool ReadWholeFile(const String& path, String& content);
+// The first bytes of a file, at most limit of them, so that a huge file
+// costs no more than the format it holds; false when it cannot be read.
+bool ReadFileStart(const String& path, size_t limit, String& content);
 
 // ---- time -----------------------------------------------------------------
 

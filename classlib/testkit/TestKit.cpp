@@ -2,7 +2,12 @@
 
 #include <cxxabi.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <QApplication>
 #include <QJsonArray>
@@ -11,6 +16,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -31,17 +37,23 @@ namespace fs = std::filesystem;
 
 // ---- the temporary suite ----------------------------------------------------
 
-TempSuite::TempSuite() {
+TempSuite::TempSuite() : TempSuite(String()) {}
+
+TempSuite::TempSuite(const String& folderName) {
     String pattern = (fs::temp_directory_path() / "suite-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
-    root_ = String(buffer.data()) + "/";
+    base_ = buffer.data();
+    root_ = base_ + "/";
+    if (folderName.empty()) return;
+    root_ += folderName + "/";
+    fs::create_directories(root_);
 }
 
 TempSuite::~TempSuite() {
     std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    fs::remove_all(base_, ignored);
 }
 
 void TempSuite::WriteFile(const String& relative, const String& bytes) const {
@@ -68,6 +80,58 @@ void TempSuite::MakeReadOnly(const String& relative) const {
 void TempSuite::Remove(const String& relative) const {
     std::error_code ignored;
     fs::remove_all(cl::NativePath(Path(relative)), ignored);
+}
+
+const std::vector<String> ForeignFolderNames = {
+    "Sch\xC3\xBCler suite",                              // Schüler suite
+    "\xD0\xA3\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xBA",          // Ученик
+    "\xE5\xAD\xA6\xE7\x94\x9F \xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF",  // 学生 データ
+};
+
+// Past the limit a write raises SIGXFSZ, which would end the process: it is
+// ignored, so that the write fails with an error instead.
+FullDisk::FullDisk(size_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previous_ = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = previous_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void MakeHugeFile(const String& path, uintmax_t bytes, char first) {
+    std::ofstream(cl::NativePath(path), std::ios::binary).put(first);
+    fs::resize_file(cl::NativePath(path), bytes);
+}
+
+double SecondsFor(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int RunRealProgram(const String& program, const std::vector<String>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const String& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (chdir("/") == 0) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            execv(program.c_str(), argv.data());
+        }
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // ---- running a program ---------------------------------------------------
@@ -376,7 +440,7 @@ QImage Surface(cl::TPaintBox* box) { return cl::qt::SurfaceOf(*box); }
 
 QImage Picture(const cl::TBitmap& bitmap) { return cl::qt::ImageOf(bitmap); }
 
-void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::ToQt(path)); }
+void SaveScreenshot(cl::TControl* control, const String& path) { Grab(control).save(cl::qt::PathToQt(path)); }
 
 }  // namespace testkit
 

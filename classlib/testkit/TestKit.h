@@ -22,6 +22,8 @@ using cl::String;
 class TempSuite {
 public:
     TempSuite();
+    // The suite in a folder of this name inside the temporary folder.
+    explicit TempSuite(const String& folderName);
     ~TempSuite();
     TempSuite(const TempSuite&) = delete;
     TempSuite& operator=(const TempSuite&) = delete;
@@ -36,8 +38,34 @@ public:
     void Remove(const String& relative) const;
 
 private:
+    String base_;  // the temporary folder, removed whole
     String root_;
 };
+
+// Folder names a pupil's or school's folder may have: accents, Cyrillic,
+// CJK and blanks (UTF-8, as the file system holds them).
+extern const std::vector<String> ForeignFolderNames;
+
+// While it lives, no file of this process can grow beyond `bytes`: writes
+// past it fail as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(size_t bytes = 0);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    unsigned long long previous_;
+};
+
+// A file of `bytes` bytes (`first`, then zeros) that takes no room on the disk.
+void MakeHugeFile(const String& path, uintmax_t bytes, char first = 'B');
+// How long an action takes.
+double SecondsFor(const std::function<void()>& action);
+// Starts a real program (headless, from the root folder, so that it must
+// find its own) and waits for its end: its exit code, -1 when it did not exit.
+int RunRealProgram(const String& program, const std::vector<String>& args);
 
 // Runs a program's main block with the given executable path and
 // arguments. In test mode Run shows the main form and returns, so the test

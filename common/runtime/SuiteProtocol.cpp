@@ -60,17 +60,15 @@ cl::String PlayerNameFileIn(const cl::String& suiteFolder) { return suiteFolder 
 
 cl::String ReadPlayerName(const cl::String& suiteFolder) {
     cl::String name;
-    cl::File file;
-    if (!file.OpenRead(PlayerNameFileIn(suiteFolder))) return name;
-    while (!file.Eof()) name.push_back(static_cast<char>(file.ReadByte()));
+    cl::ReadFileStart(PlayerNameFileIn(suiteFolder), MaxPlayerName, name);
     return name;
 }
 
 void WritePlayerName(const cl::String& suiteFolder, const cl::String& name) {
     cl::File file;
     if (!file.OpenRewrite(PlayerNameFileIn(suiteFolder))) return;
-    file.Write(name);
-    file.Flush();
+    file.Write(name.substr(0, MaxPlayerName));
+    file.Finish();
 }
 
 }  // namespace common

@@ -111,13 +111,17 @@ LcmAnswer ReadLcmAnswer(const cl::String& lcmTrainerProgramPath);
 
 // ---- the player's name --------------------------------------------------------------
 
+// A player's name is at most this long: the launcher's name edit takes no
+// more, and the file is read and written no further.
+inline constexpr size_t MaxPlayerName = 255;
+
 // "Gamer.nam" in the suite folder: the name's bytes without line end.
 cl::String PlayerNameFileIn(const cl::String& suiteFolder);
-// Every byte of the file; a missing file gives "" (the launcher greets
-// "Guest" then, the games keep the empty name).
+// The file's first MaxPlayerName bytes; a missing file gives "" (the
+// launcher greets "Guest" then, the games keep the empty name).
 cl::String ReadPlayerName(const cl::String& suiteFolder);
-// Rewrites the file with the name, whole; a file that cannot be opened is
-// left as it was.
+// Rewrites the file with the name (its first MaxPlayerName bytes); a file
+// that cannot be opened is left as it was, a failed write is raised.
 void WritePlayerName(const cl::String& suiteFolder, const cl::String& name);
 
 }  // namespace common

@@ -493,7 +493,8 @@ private:
 
     QString staged_;
     QString standIn_;
-    QTemporaryDir folder_;
+    // A pupil's folder may have any name: accents, Cyrillic, CJK, blanks.
+    QTemporaryDir folder_{QDir::tempPath() + QString::fromUtf8("/Sch\u00FCler \u0423\u0447\u0435\u043D\u0438\u043A \u5B66\u751F-XXXXXX")};
     Display display_;
     QProcess launcher_;
     qint64 gamePid_ = 0;

@@ -29,6 +29,9 @@ inline const char* const kSignedNumbers = "Sarnoth/Sarnoth.exe";
 
 class LauncherTest : public ::testing::Test {
 protected:
+    // The suite in a temporary folder of this name ("" for the default one).
+    explicit LauncherTest(const String& suiteFolderName = "") : suite(suiteFolderName) {}
+
     // Every suite has the logo; the rest is up to each test.
     void SetUp() override;
 

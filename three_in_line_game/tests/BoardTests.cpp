@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "BoardModel.h"
 #include "FakeHost.h"
 
@@ -12,6 +14,7 @@ struct ShapeCase {
     int level;
     int32_t cells;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << "level " << c.level; }
 
 class ShapeCount : public ::testing::TestWithParam<ShapeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Cascade.h"
 #include "FakeHost.h"
 
@@ -22,6 +24,7 @@ struct LineCase {
     std::array<int32_t, 4> threeFourFiveSix;
     int cleared;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Placed> Run(int x, int y, int dx, int dy, int length, int32_t value) {
     std::vector<Placed> cells;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "Cascade.h"
@@ -76,6 +78,7 @@ struct TimeCase {
     int32_t scoreChange;
     int32_t bonusTime;
 };
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeResult : public GameTest, public ::testing::WithParamInterface<TimeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 #include "Cascade.h"
@@ -84,6 +86,7 @@ struct Release {
     int level;
     int px, py;
 };
+void PrintTo(const Release& c, std::ostream* os) { *os << c.name; }
 
 class IgnoredRelease : public MoveTest, public ::testing::WithParamInterface<Release> {};
 
@@ -118,6 +121,7 @@ struct BombCase {
     int32_t bomb;
     std::set<std::pair<int, int>> destroyed;
 };
+void PrintTo(const BombCase& c, std::ostream* os) { *os << c.name; }
 
 class BombBlast : public MoveTest, public ::testing::WithParamInterface<BombCase> {};
 
@@ -219,6 +223,7 @@ struct MoneyCase {
     int32_t bombsAfter;
     bool warned;
 };
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name; }
 
 class Buying : public MoveTest, public ::testing::WithParamInterface<MoneyCase> {};
 

@@ -2,6 +2,8 @@
 // of the trainer in a temporary suite and reads the answer it leaves.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -51,6 +53,7 @@ struct AnswerCase {
     String bytes;
     bool solved;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class AnswerBytes : public Question, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -124,6 +127,7 @@ struct MoneyCase {
     uint8_t fundsAfter;
     const char* shown;
 };
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.name; }
 
 class Earning : public Question, public ::testing::WithParamInterface<MoneyCase> {};
 

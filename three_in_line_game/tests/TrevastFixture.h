@@ -27,12 +27,16 @@ inline const std::vector<String> kTrainerGame = {"Dovrane\\Dovrane.exe", "BOTH",
 
 class TrevastTest : public ::testing::Test {
 protected:
-    // The staged pictures of the game, copied into the temporary suite.
-    void CopyStagedPictures() {
+    // The staged pictures of the game, copied into the temporary suite;
+    // false when the build staged none (a build without assets).
+    bool CopyStagedPictures() {
         namespace fs = std::filesystem;
+        const fs::path staged = String(SUITE_DIR) + "/Trevast/Images";
+        if (!fs::exists(staged / assets::trevast::Tile.name)) return false;
         suite.MakeFolder("Trevast/Images");
-        for (const auto& entry : fs::directory_iterator(String(SUITE_DIR) + "/Trevast/Images"))
+        for (const auto& entry : fs::directory_iterator(staged))
             fs::copy_file(entry.path(), suite.Path("Trevast/Images/" + entry.path().filename().string()));
+        return true;
     }
 
     void StartGame(const std::vector<String>& args = kDemoGame) {

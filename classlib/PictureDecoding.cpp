@@ -1,0 +1,74 @@
+#include "PictureDecoding.h"
+
+#include "CodePage.h"
+
+namespace cl::pictures {
+
+namespace {
+
+// The largest file a picture within the guard makes: 32-bit pixels and the
+// biggest headers and colour table.
+constexpr size_t kMaxPictureFileBytes = static_cast<size_t>(MaxPictureArea) * 4 + 64 * 1024;
+
+uint32_t LittleEndian(const String& bytes, size_t at, size_t size) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < size; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+// The size in the bitmap's header: the old 12-byte header holds 16-bit
+// sides, every later one signed 32-bit sides (a negative height means rows
+// from the top).
+void CheckBmpHeader(const String& bytes) {
+    constexpr size_t kFileHeader = 14;
+    if (bytes.size() < kFileHeader + 12 || bytes.compare(0, 2, "BM") != 0)
+        throw EInvalidGraphic("Bitmap image is not valid");
+    const uint32_t infoSize = LittleEndian(bytes, kFileHeader, 4);
+    if (infoSize == 12) {
+        CheckDeclaredSize("Bitmap", LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2));
+        return;
+    }
+    if (infoSize < 40 || bytes.size() < kFileHeader + 40) throw EInvalidGraphic("Bitmap image is not valid");
+    const auto width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
+    const auto height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
+    CheckDeclaredSize("Bitmap", width, height < 0 ? -static_cast<int64_t>(height) : height);
+}
+
+QImage AsRgb32(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+String SizeRefusal(int64_t width, int64_t height) {
+    const String size = "the image is " + IntToStr(width) + " x " + IntToStr(height) + " pixels";
+    if (width <= 0 || height <= 0) return size;
+    if (width > MaxPictureSide || height > MaxPictureSide)
+        return size + ", more than " + IntToStr(MaxPictureSide) + " a side";
+    if (width * height > MaxPictureArea) return size + ", more than " + IntToStr(MaxPictureArea) + " in all";
+    return "";
+}
+
+void CheckDeclaredSize(const char* format, int64_t width, int64_t height) {
+    const String refusal = SizeRefusal(width, height);
+    if (!refusal.empty()) throw EInvalidGraphic(String(format) + " image is not valid: " + refusal);
+}
+
+String ReadPictureFile(const String& path) {
+    String bytes;
+    if (!ReadFileStart(path, kMaxPictureFileBytes + 1, bytes))
+        throw EInOutError("Cannot open file \"" + PathAsText(path) + "\"");
+    if (bytes.size() > kMaxPictureFileBytes)
+        throw EInvalidGraphic("The picture file \"" + PathAsText(path) + "\" is too large");
+    return bytes;
+}
+
+QImage DecodeBmp(const String& bytes) {
+    CheckBmpHeader(bytes);
+    QImage image;
+    if (!image.loadFromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP"))
+        throw EInvalidGraphic("Bitmap image is not valid");
+    return AsRgb32(image);
+}
+
+}  // namespace cl::pictures
