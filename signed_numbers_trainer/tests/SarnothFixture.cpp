@@ -5,9 +5,27 @@
 #include "AssetNames.h"
 #include "Hints.h"
 #include "Add_Tab.h"
+#include "Div_Tab.h"
 #include "ProgramMain.h"
+#include "Rules.h"
+#include "SharedState.h"
 
 namespace sarnoth::testing {
+
+namespace {
+
+// The trainer's own state as a new process has it (the test kit puts the
+// layer back): no form variables, no pick, a fresh exercise.
+const bool kFreshTrainer = testkit::ResetBeforeEachTest([] {
+    Form1 = nullptr;
+    Form6 = nullptr;
+    DefBox = nullptr;
+    DivTablePick = 0;
+    common::testing::ResetSharedState();
+    State = Exercise{};
+});
+
+}  // namespace
 
 void SarnothTest::TearDown() { EXPECT_EQ(testkit::UnusedResponders(), 0u) << "a responder was never used"; }
 
