@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -9,21 +10,29 @@ namespace fuzz {
 
 namespace {
 
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(WorkFolder(), ignored);
-}
+// Made on first use, removed with everything in it when the process ends.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "suite-fuzz-XXXXXX").string();
+        Check(mkdtemp(pattern.data()) != nullptr, "a work folder can be made");
+        path_ = pattern + "/";
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 }  // namespace
 
 const std::string& WorkFolder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "suite-fuzz-XXXXXX").string();
-        Check(mkdtemp(pattern.data()) != nullptr, "a work folder can be made");
-        std::atexit(RemoveFolder);
-        return pattern + "/";
-    }();
-    return folder;
+    static const Folder folder;
+    return folder.Path();
 }
 
 std::string StoreFile(const std::string& name, const std::string& bytes) {
