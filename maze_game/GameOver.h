@@ -7,9 +7,6 @@
 
 namespace wimbrel {
 
-extern const cl::String GameOverCaption;  // "GAME OVER"
-extern const cl::String CloseCaption;     // "Close this window"
-
 // Happens once; later calls do nothing. From then on no key, click or tick
 // acts on the game. A damaged line of the file is reported and counted as
 // its default row; a file that cannot be read or rewritten is reported

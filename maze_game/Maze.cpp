@@ -6,6 +6,7 @@
 #include "AssetNames.h"
 #include "BuiltInPictures.h"
 #include "Encounters.h"
+#include "GameForm.h"
 #include "MazePlay.h"
 #include "GameOver.h"
 #include "Rules.h"
@@ -64,39 +65,9 @@ void LoadIfAvailable(Picture& picture, const cl::String& name) {
 }
 
 cl::TLabel* NewLabel(TForm5* form, const cl::String& caption, int top, int width, int height) {
-    auto* label = new cl::TLabel(form);
-    label->SetAutoSize(false);
-    label->SetCaption(caption);
-    label->SetBounds(0, top, width, height);
-    label->SetAlignment(cl::taCenter);
+    cl::TLabel* label = common::MakePanelLabel(form, caption, top, width, height);
     label->Hide();
     return label;
-}
-
-// The score and the counters: 24 pixels, bold, fuchsia.
-void UseBigFont(cl::TControl* control) {
-    control->Font().SetHeight(24);
-    control->Font().SetStyle(cl::fsBold);
-    control->Font().SetColor(cl::clFuchsia);
-}
-
-cl::TStaticText* NewCounter(TForm5* form, int top) {
-    auto* counter = new cl::TStaticText(form);
-    counter->SetAutoSize(false);
-    counter->SetCaption("0");
-    counter->SetAlignment(cl::taCenter);
-    counter->SetBounds(0, top, 57, 33);
-    UseBigFont(counter);
-    counter->Hide();
-    return counter;
-}
-
-cl::TImage* NewImage(TForm5* form, int top, int side) {
-    auto* image = new cl::TImage(form);
-    image->SetBounds(0, top, side, side);
-    image->SetStretch(true);
-    image->Hide();
-    return image;
 }
 
 }  // namespace
@@ -114,31 +85,19 @@ TForm5::TForm5() {
 }
 
 void TForm5::CreateSidePanel() {
-    Rules = new cl::TSpeedButton(this);
-    Rules->SetBounds(0, 8, 30, 30);
-    Rules->SetHint("Rules");
-    common::LoadBuiltInPicture(Rules->Glyph(), builtin::RulesGlyph);
-    Rules->GlyphChanged();
-
-    FinishButton = new cl::TSpeedButton(this);
-    FinishButton->SetBounds(0, 8, 52, 30);
-    FinishButton->SetCaption("EXIT");
-    FinishButton->Font().SetName("Arial");
-    FinishButton->Font().SetStyle(cl::fsBold);
-    FinishButton->Font().SetColor(cl::clRed);
-    FinishButton->SetHint("Finish this game");
-    FinishButton->Hide();
+    Rules = common::MakeRulesButton(this, 8);
+    FinishButton = common::MakeFinishButton(this, 8);
 
     Label1 = NewLabel(this, "Press 'Ctrl'", 46, 129, 49);
     Label1->SetWordWrap(true);
     Label1->SetTransparent(true);
 
-    Image2 = NewImage(this, 100, 57);
-    Image3 = NewImage(this, 162, 57);
-    Image4 = NewImage(this, 224, 57);
-    StaticText1 = NewCounter(this, 112);
-    StaticText2 = NewCounter(this, 174);
-    StaticText3 = NewCounter(this, 236);
+    Image2 = common::MakePanelImage(this, 100, 57);
+    Image3 = common::MakePanelImage(this, 162, 57);
+    Image4 = common::MakePanelImage(this, 224, 57);
+    StaticText1 = common::MakeCounter(this, 112);
+    StaticText2 = common::MakeCounter(this, 174);
+    StaticText3 = common::MakeCounter(this, 236);
 
     for (const DirectionButtonEntry& entry : kDirectionButtons) {
         auto* button = new cl::TSpeedButton(this);
@@ -148,7 +107,7 @@ void TForm5::CreateSidePanel() {
         button->Hide();
         this->*entry.button = button;
     }
-    Image1 = NewImage(this, 319, 35);
+    Image1 = common::MakePanelImage(this, 319, 35);
     Image1->SetTransparent(true);
 
     TimeText = NewLabel(this, "Time on 1 level", 392, 121, 16);
@@ -161,8 +120,8 @@ void TForm5::CreateSidePanel() {
     PaintBox4->SetBounds(0, 436, 77, 17);
     ScoreText = NewLabel(this, "Score", 462, 121, 29);
     ScoreBox = NewLabel(this, "0", 494, 121, 29);
-    UseBigFont(ScoreText);
-    UseBigFont(ScoreBox);
+    common::UseBigFont(ScoreText);
+    common::UseBigFont(ScoreBox);
 
     Edit1 = new cl::TEdit(this);
     Edit1->SetMaxLength(20);
@@ -171,56 +130,21 @@ void TForm5::CreateSidePanel() {
 }
 
 void TForm5::CreateGameOverControls() {
-    Label6 = new cl::TLabel(this);
-    Label6->SetAutoSize(false);
-    Label6->Font().SetName("Times New Roman");
-    Label6->Font().SetStyle(cl::fsBold | cl::fsItalic);
-    Label6->SetTransparent(true);
-    Label6->Hide();
-
-    Memo1 = new cl::TMemo(this);
-    Memo1->Font().SetName("Courier New");
-    Memo1->Font().SetSize(9);
-    Memo1->Font().SetStyle(cl::fsBold);
-    Memo1->SetEnabled(false);
-    Memo1->TabStop = false;
-    Memo1->Hide();
-
-    CloseButton = new cl::TBitBtn(this);
-    CloseButton->SetCaption(CloseCaption);
-    CloseButton->SetBounds(0, 0, 145, 33);
-    CloseButton->Hide();
+    common::MakeGameOverControls(this, Label6, Memo1, CloseButton);
 }
 
 void TForm5::WireEvents() {
-    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-    OnShow = [this](cl::TObject* s) { FormShow(s); };
-    PaintBox1->OnMouseDown = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
-        PaintBox1MouseDown(s, b, sh, x, y);
-    };
-    PaintBox1->OnMouseUp = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
-        PaintBox1MouseUp(s, b, sh, x, y);
-    };
-    PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
+    common::WireGameEvents(*this);
     PaintBox4->OnPaint = [this](cl::TObject* s) { PaintBox4Paint(s); };
     for (const DirectionButtonEntry& entry : kDirectionButtons)
         (this->*entry.button)->OnClick = [this, entry](cl::TObject*) { DirectionClick(entry.dx, entry.dy); };
     Edit1->OnKeyDown = [this](cl::TObject* s, uint16_t& key, cl::TShiftState sh) { Edit1KeyDown(s, key, sh); };
-    Timer1.SetInterval(1000);
-    Timer1.OnTimer = [this](cl::TObject* s) { Timer1Timer(s); };
-    FinishButton->OnClick = [this](cl::TObject* s) { FinishButtonClick(s); };
-    Rules->OnClick = [this](cl::TObject* s) { RulesClick(s); };
-    CloseButton->OnClick = [this](cl::TObject* s) { CloseButtonClick(s); };
 }
 
 // ---- start-up ---------------------------------------------------------------
 
 void TForm5::FormCreate(cl::TObject*) {
-    cl::Randomize();
-    if (cl::ParamCount() < 4) {
-        cl::Application->MessageBox(common::NotStandAloneText, common::TerminationCaption, cl::MB_OK);
-        cl::Halt();
-    }
+    common::StartGameOrHalt();
     Game.FirstShow = true;
     LoadPictures();
 }
@@ -385,8 +309,7 @@ void TForm5::Timer1Timer(cl::TObject*) {
 
 void TForm5::FinishButtonClick(cl::TObject*) {
     if (Game.GameEnded) return;
-    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDNO)
-        return;
+    if (!common::ConfirmExit()) return;
     FinishButton->SetEnabled(false);
     ShowGameOver();
 }

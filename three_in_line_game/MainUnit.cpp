@@ -5,6 +5,7 @@
 
 #include "AssetNames.h"
 #include "BuiltInPictures.h"
+#include "GameForm.h"
 #include "LevelProgress.h"
 #include "Moves.h"
 #include "Questions.h"
@@ -36,51 +37,19 @@ cl::String ImagePath(const cl::String& name) { return common::OwnFolder() + "Ima
 // decoded counts as missing and the picture keeps what it held.
 template <class Picture>
 bool LoadIfAvailable(Picture& picture, const cl::String& name) {
-    const cl::String path = ImagePath(name);
-    if (!common::FileAvailable(path)) return false;
-    try {
-        picture.LoadFromFile(path);
-    } catch (const cl::EInvalidGraphic&) {
-        return false;
-    }
-    return true;
+    return common::LoadPictureIfAvailable(picture, ImagePath(name));
 }
 
 cl::TLabel* NewLabel(TForm5* form, const cl::String& caption, int top, int width, int height) {
-    auto* label = new cl::TLabel(form);
-    label->SetAutoSize(false);
-    label->SetCaption(caption);
-    label->SetBounds(0, top, width, height);
-    label->SetAlignment(cl::taCenter);
+    cl::TLabel* label = common::MakePanelLabel(form, caption, top, width, height);
     label->SetTransparent(true);
     return label;
 }
 
-// Level and score: 24 pixels, bold, fuchsia.
-void UseBigFont(cl::TControl* control) {
-    control->Font().SetHeight(24);
-    control->Font().SetStyle(cl::fsBold);
-    control->Font().SetColor(cl::clFuchsia);
-}
-
-cl::TStaticText* NewCounter(TForm5* form, int top) {
-    auto* counter = new cl::TStaticText(form);
-    counter->SetAutoSize(false);
-    counter->SetCaption("0");
-    counter->SetAlignment(cl::taCenter);
-    counter->SetBounds(0, top, 57, 33);
-    UseBigFont(counter);
-    counter->Hide();
-    return counter;
-}
-
 cl::TImage* NewSideImage(TForm5* form, int top, const char* builtIn) {
-    auto* image = new cl::TImage(form);
-    image->SetBounds(0, top, 57, 57);
-    image->SetStretch(true);
+    cl::TImage* image = common::MakePanelImage(form, top, 57);
     common::LoadBuiltInPicture(image->Picture().Bitmap(), builtIn);
     image->Picture().Assign(image->Picture().Bitmap());
-    image->Hide();
     return image;
 }
 
@@ -110,23 +79,11 @@ TForm5::TForm5() {
 }
 
 void TForm5::CreateSidePanel() {
-    Rules = new cl::TSpeedButton(this);
-    Rules->SetBounds(0, 4, 30, 30);
-    Rules->SetHint("Rules");
-    common::LoadBuiltInPicture(Rules->Glyph(), builtin::RulesGlyph);
-    Rules->GlyphChanged();
-
-    FinishButton = new cl::TSpeedButton(this);
-    FinishButton->SetBounds(0, 4, 52, 30);
-    FinishButton->SetCaption("EXIT");
-    FinishButton->Font().SetName("Arial");
-    FinishButton->Font().SetStyle(cl::fsBold);
-    FinishButton->Font().SetColor(cl::clRed);
-    FinishButton->SetHint("Finish this game");
-    FinishButton->Hide();
+    Rules = common::MakeRulesButton(this, 4);
+    FinishButton = common::MakeFinishButton(this, 4);
 
     Label4 = NewLabel(this, "Level 1", 40, 129, 33);
-    UseBigFont(Label4);
+    common::UseBigFont(Label4);
     Label5 = NewLabel(this, "Levels complete: 0", 72, 129, 16);
     Label5->Font().SetName("Arial");
     Label5->Font().SetHeight(12);
@@ -135,9 +92,9 @@ void TForm5::CreateSidePanel() {
     Image2 = NewSideImage(this, 106, builtin::TilesLeftPicture);
     Image4 = NewSideImage(this, 178, builtin::AnswersPicture);
     Image3 = NewSideImage(this, 258, builtin::BombStockPicture);
-    StaticText1 = NewCounter(this, 120);
-    StaticText3 = NewCounter(this, 192);
-    StaticText2 = NewCounter(this, 272);
+    StaticText1 = common::MakeCounter(this, 120);
+    StaticText3 = common::MakeCounter(this, 192);
+    StaticText2 = common::MakeCounter(this, 272);
 
     Label1 = NewLabel(this, "Buy more bomb", 320, 129, 16);
     Label1->Font().SetColor(cl::clBlue);
@@ -150,8 +107,8 @@ void TForm5::CreateSidePanel() {
     TimeBox = NewLabel(this, "0 m 00 s", 408, 129, 16);
     ScoreText = NewLabel(this, "Score", 464, 129, 29);
     ScoreBox = NewLabel(this, "0", 496, 129, 29);
-    UseBigFont(ScoreText);
-    UseBigFont(ScoreBox);
+    common::UseBigFont(ScoreText);
+    common::UseBigFont(ScoreBox);
     for (cl::TControl* control : {static_cast<cl::TControl*>(Label4), static_cast<cl::TControl*>(Label5),
                                   static_cast<cl::TControl*>(TimeText), static_cast<cl::TControl*>(TimeBox),
                                   static_cast<cl::TControl*>(ScoreText), static_cast<cl::TControl*>(ScoreBox)})
@@ -159,56 +116,21 @@ void TForm5::CreateSidePanel() {
 }
 
 void TForm5::CreateGameOverControls() {
-    Label6 = new cl::TLabel(this);
-    Label6->SetAutoSize(false);
-    // The face of the maze game's "GAME OVER": the words fit the small window.
-    Label6->Font().SetName("Times New Roman");
-    Label6->Font().SetStyle(cl::fsBold | cl::fsItalic);
+    common::MakeGameOverControls(this, Label6, Memo1, CloseButton);
+    // The face of the maze game's "GAME OVER", centred in the small window.
     Label6->SetAlignment(cl::taCenter);
-    Label6->SetTransparent(true);
-    Label6->Hide();
-
-    Memo1 = new cl::TMemo(this);
-    Memo1->Font().SetName("Courier New");
-    Memo1->Font().SetSize(9);
-    Memo1->Font().SetStyle(cl::fsBold);
-    Memo1->SetEnabled(false);
-    Memo1->TabStop = false;
-    Memo1->Hide();
-
-    CloseButton = new cl::TBitBtn(this);
-    CloseButton->SetCaption("Close this window");
-    CloseButton->SetBounds(0, 0, 145, 33);
-    CloseButton->Hide();
 }
 
 void TForm5::WireEvents() {
-    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-    OnShow = [this](cl::TObject* s) { FormShow(s); };
-    PaintBox1->OnMouseDown = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
-        PaintBox1MouseDown(s, b, sh, x, y);
-    };
-    PaintBox1->OnMouseUp = [this](cl::TObject* s, cl::TMouseButton b, cl::TShiftState sh, int x, int y) {
-        PaintBox1MouseUp(s, b, sh, x, y);
-    };
-    PaintBox1->OnPaint = [this](cl::TObject* s) { PaintBox1Paint(s); };
-    Timer1.SetInterval(1000);
-    Timer1.OnTimer = [this](cl::TObject* s) { Timer1Timer(s); };
+    common::WireGameEvents(*this);
     Label1->OnClick = [this](cl::TObject* s) { Label1Click(s); };
     Image3->OnClick = [this](cl::TObject* s) { Image3Click(s); };
-    Rules->OnClick = [this](cl::TObject* s) { RulesClick(s); };
-    FinishButton->OnClick = [this](cl::TObject* s) { FinishButtonClick(s); };
-    CloseButton->OnClick = [this](cl::TObject* s) { CloseButtonClick(s); };
 }
 
 // ---- start-up -------------------------------------------------------------------
 
 void TForm5::FormCreate(cl::TObject*) {
-    cl::Randomize();
-    if (cl::ParamCount() < 4) {
-        cl::Application->MessageBox(common::NotStandAloneText, common::TerminationCaption, cl::MB_OK);
-        cl::Halt();
-    }
+    common::StartGameOrHalt();
     Game.FirstShow = true;
     Game.AskedThisMove = false;
     Game.GameOver = false;
@@ -432,9 +354,7 @@ void TForm5::RulesClick(cl::TObject*) {
 
 void TForm5::FinishButtonClick(cl::TObject*) {
     if (Game.GameOver) return;
-    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) ==
-        cl::IDNO)
-        return;
+    if (!common::ConfirmExit()) return;
     EndGame(Game, *this);
 }
 
