@@ -6,15 +6,8 @@ namespace pellix {
 
 TDefBox* DefBox = nullptr;
 
-TDefBox::TDefBox() {
-    SetCaption("Definitions");
-    SetBorderStyle(cl::bsDialog);
-    Position = cl::poScreenCenter;
-    SetClientWidth(553);
-    SetClientHeight(127);
-    Font().SetName("MS Sans Serif");
+TDefBox::TDefBox() : TDefinitionsBox(553, 127, 92) {
     Font().SetSize(10);
-    Font().SetStyle(cl::fsBold);
 
     Label1 = common::MakeLabel(this, "The", 8, 8);
     Label1->Font().SetStyle(0);
@@ -29,12 +22,6 @@ TDefBox::TDefBox() {
     LCMDef->SetWordWrap(true);
     LCMDef->SetTransparent(true);
     LCMDef->SetBounds(24, 24, 520, 48);
-
-    OKBtn = new cl::TButton(this);
-    OKBtn->SetBounds(7, 92, 138, 25);
-    OKBtn->SetCaption("Close this window");
-    OKBtn->ModalResult = cl::mrOk;
-    OKBtn->SetDefault(true);
 }
 
 }  // namespace pellix

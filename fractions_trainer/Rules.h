@@ -2,19 +2,17 @@
 // nothing and closes with its one button.
 #pragma once
 
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "DefinitionsBox.h"
 
 namespace pellix {
 
-class TDefBox : public cl::TForm {
+class TDefBox : public common::TDefinitionsBox {
 public:
     TDefBox();
 
     cl::TLabel* Label1;
     cl::TLabel* LCM;
     cl::TLabel* LCMDef;
-    cl::TButton* OKBtn;
 };
 
 extern TDefBox* DefBox;

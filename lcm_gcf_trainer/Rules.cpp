@@ -7,15 +7,8 @@ namespace dovrane {
 
 TDefBox* DefBox = nullptr;
 
-TDefBox::TDefBox() {
-    SetCaption("Definitions");
-    SetBorderStyle(cl::bsDialog);
-    Position = cl::poScreenCenter;
-    SetClientWidth(553);
-    SetClientHeight(127);
-    Font().SetName("MS Sans Serif");
+TDefBox::TDefBox() : TDefinitionsBox(553, 127, 92) {
     Font().SetHeight(13);
-    Font().SetStyle(cl::fsBold);
 
     Label1 = MakeLabel("The", 8, 8, false);
     GCF = MakeLabel("Greatest Common Factor (GCF)", 36, 8, true);
@@ -29,12 +22,6 @@ TDefBox::TDefBox() {
     Label4 = MakeLabel("for a set of numbers is the smallest number divisible by all  the numbers.", 24, 64, false);
     Label6 = MakeLabel("all", 348, 64, true);
     common::LayOver(Label6, Label4, "for a set of numbers is the smallest number divisible by ", 64);
-
-    OKBtn = new cl::TButton(this);
-    OKBtn->SetBounds(7, 92, 138, 25);
-    OKBtn->SetCaption("Close this window");
-    OKBtn->ModalResult = cl::mrOk;
-    OKBtn->SetDefault(true);
 }
 
 cl::TLabel* TDefBox::MakeLabel(const cl::String& caption, int left, int top, bool bold) {

@@ -2,12 +2,11 @@
 // multiple are. It changes nothing and closes with its one button.
 #pragma once
 
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "DefinitionsBox.h"
 
 namespace dovrane {
 
-class TDefBox : public cl::TForm {
+class TDefBox : public common::TDefinitionsBox {
 public:
     TDefBox();
 
@@ -19,7 +18,6 @@ public:
     cl::TLabel* LCM;
     cl::TLabel* Label4;
     cl::TLabel* Label6;
-    cl::TButton* OKBtn;
 
 private:
     cl::TLabel* MakeLabel(const cl::String& caption, int left, int top, bool bold);

@@ -28,15 +28,8 @@ void Open(const char* path) { cl::OpenWithDesktop(cl::String(EncyclopediaAddress
 
 const char* EncyclopediaAddress() { return SARNOTH_ENCYCLOPEDIA_ADDRESS; }
 
-TDefBox::TDefBox() {
-    SetCaption("Definitions");
-    SetBorderStyle(cl::bsDialog);
-    Position = cl::poScreenCenter;
-    SetClientWidth(457);
-    SetClientHeight(104);
-    Font().SetName("MS Sans Serif");
+TDefBox::TDefBox() : TDefinitionsBox(457, 104, 68) {
     Font().SetHeight(13);
-    Font().SetStyle(cl::fsBold);
 
     Label1 = new cl::TLabel(this);
     Label1->SetAutoSize(false);
@@ -51,13 +44,6 @@ TDefBox::TDefBox() {
     multiplication = MakeLink("multiplication", "concerns the operations of addition, subtraction, ",
                               SecondLineTop, &TDefBox::multiplicationClick);
     division = MakeLink("division", ThirdLineStart, ThirdLineTop, &TDefBox::divisionClick);
-
-    OKBtn = new cl::TButton(this);
-    OKBtn->SetBounds(7, 68, 138, 25);
-    OKBtn->SetCaption("Close this window");
-    OKBtn->ModalResult = cl::mrOk;
-    OKBtn->SetDefault(true);
-    OKBtn->TabOrder = 0;
 }
 
 cl::TLabel* TDefBox::MakeLink(const char* word, const char* textBefore, int top,

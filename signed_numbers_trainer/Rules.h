@@ -3,15 +3,14 @@
 // exercise and closes with its one button.
 #pragma once
 
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "DefinitionsBox.h"
 
 namespace sarnoth {
 
 // Scheme and host of the online encyclopedia the links open; a build setting.
 const char* EncyclopediaAddress();
 
-class TDefBox : public cl::TForm {
+class TDefBox : public common::TDefinitionsBox {
 public:
     TDefBox();
 
@@ -20,7 +19,6 @@ public:
     cl::TLabel* subtraction;
     cl::TLabel* multiplication;
     cl::TLabel* division;
-    cl::TButton* OKBtn;
 
     void additionClick(cl::TObject* sender);
     void subtractionClick(cl::TObject* sender);

@@ -148,6 +148,39 @@ TEST_F(StartUp, TheRulesButtonShowsTheRulesWhileTheGameGoesOn) {
     EXPECT_FALSE(DefBox->Visible());
 }
 
+// The rules are for reading: no key moves the focus into the memo, no key
+// typed changes the text, and Enter closes the box.
+TEST_F(StartUp, NoKeyReachesTheRulesTextAndEnterClosesTheBox) {
+    StartGame();
+    testkit::OnNextModal([](cl::TForm& box) {
+        ASSERT_TRUE(testkit::ActivateWindow(&box));
+        const String rules = DefBox->Memo1->Lines().Text();
+        const struct {
+            const char* name;
+            uint16_t key;
+            cl::TShiftState shift;
+        } moves[] = {{"Left", cl::VK_LEFT, 0},  {"Up", cl::VK_UP, 0},   {"Right", cl::VK_RIGHT, 0},
+                     {"Down", cl::VK_DOWN, 0},  {"Tab", cl::VK_TAB, 0}, {"Shift+Tab", cl::VK_TAB, cl::ssShift}};
+        for (int round = 0; round < 2; ++round)
+            for (const auto& move : moves) {
+                testkit::PressKeyOnFocus(move.key, move.shift);
+                EXPECT_FALSE(testkit::HasKeyboardFocus(DefBox->Memo1)) << move.name;
+                EXPECT_TRUE(testkit::HasKeyboardFocus(DefBox->OKBtn)) << move.name;
+                for (const char key : String("XY7")) testkit::PressKeyOnFocus(static_cast<uint8_t>(key));
+                testkit::PressKeyOnFocus(cl::VK_BACK);
+                testkit::PressKeyOnFocus(cl::VK_DELETE);
+                EXPECT_EQ(DefBox->Memo1->Lines().Text(), rules) << "after " << move.name;
+            }
+        EXPECT_EQ(box.ModalResult(), cl::mrNone);
+        testkit::PressKeyOnFocus(cl::VK_RETURN);
+        EXPECT_EQ(box.ModalResult(), cl::mrOk);
+    });
+    testkit::Click(Form5->Rules);
+    EXPECT_EQ(testkit::UnusedResponders(), 0u);
+    EXPECT_FALSE(DefBox->Visible());
+    EXPECT_EQ(DefBox->Memo1->Lines().Count(), 30);
+}
+
 // ---- the view's place -------------------------------------------------------------
 
 TEST(ViewLayout, WholeCellsAtMostTheMazeAndNineteenCentredLeftOfThePanel) {
