@@ -254,12 +254,16 @@ uint8_t File::ReadByte() {
     return static_cast<uint8_t>(c);
 }
 
-String File::ReadRest() {
+String File::ReadRest() { return ReadAtMost(SIZE_MAX); }
+
+String File::ReadAtMost(size_t limit) {
     Check(true, "Read");
     String content;
     char block[16384];
     size_t got;
-    while ((got = std::fread(block, 1, sizeof block, file_)) > 0) content.append(block, got);
+    while (content.size() < limit &&
+           (got = std::fread(block, 1, std::min(sizeof block, limit - content.size()), file_)) > 0)
+        content.append(block, got);
     Check(!std::ferror(file_), "Read");
     return content;
 }

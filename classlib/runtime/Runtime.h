@@ -124,6 +124,7 @@ public:
     bool Eof();
     uint8_t ReadByte();                      // raises at end of file
     String ReadRest();                       // every byte up to the end, in blocks
+    String ReadAtMost(size_t limit);         // the next bytes up to the end, at most limit
     void WriteByte(uint8_t byte);
     void Write(const String& text);
     void WriteLine(const String& text);      // text + CR LF

@@ -1,8 +1,10 @@
 #include "HighScores.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "CodePage.h"
 #include "PadLeft.h"
 
 namespace scores {
@@ -16,33 +18,82 @@ namespace {
 
 int32_t Score(const TableLayout& layout, const Row& row) { return row.numbers[layout.scoreColumn]; }
 
+// The table's bytes, taken one character at a time as from a text file.
+class TableText {
+public:
+    explicit TableText(cl::String bytes) : bytes_(std::move(bytes)) {}
+    bool Ended() const { return at_ >= bytes_.size(); }
+    char Next() { return bytes_[at_++]; }
+
+private:
+    cl::String bytes_;
+    size_t at_ = 0;
+};
+
 // Past the end of the file the field repeats `last`, the last character
 // read on this line.
-cl::String ReadField(cl::File& file, int width, char& last) {
+cl::String ReadField(TableText& text, int width, char& last) {
     cl::String field;
     for (int i = 0; i < width; ++i) {
-        if (!file.Eof()) last = static_cast<char>(file.ReadByte());
+        if (!text.Ended()) last = text.Next();
         field.push_back(last);
     }
     return field;
 }
 
-void SkipRestOfLine(cl::File& file) {
-    while (!file.Eof())
-        if (file.ReadByte() == '\n') return;
+void SkipRestOfLine(TableText& text) {
+    while (!text.Ended())
+        if (text.Next() == '\n') return;
 }
 
-// The numbers of one line, or the run time's message for the first field
-// that is not a number.
-bool ConvertFields(const std::vector<cl::String>& fields, std::vector<int32_t>& numbers, cl::String& error) {
+// The decimal text of the widest int32, "-2147483648".
+constexpr int WidestNumber = 11;
+
+// The most the fifteen lines of a table can hold: a number wider than its
+// column is written in full, so a line is at most the name, every column at
+// the widest number, and CR LF. Beyond that no line of the table is left.
+size_t MostTableBytes(const TableLayout& layout) {
+    size_t line = NameWidth + 2;
+    for (const NumberColumn& column : layout.columns) line += std::max(column.width, WidestNumber);
+    return line * StoredRows;
+}
+
+// The numbers of one line, or the message for the first field that is not
+// a number of its column. A number must also fit its column when the table
+// is written again ("$FFFFFFF" is nine decimal digits in a column of eight),
+// or the rewritten line would read back as other numbers.
+bool ConvertFields(const TableLayout& layout, const std::vector<cl::String>& fields, std::vector<int32_t>& numbers,
+                   cl::String& error) {
     numbers.clear();
-    try {
-        for (const cl::String& field : fields) numbers.push_back(cl::StrToInt(field));
-    } catch (const cl::EConvertError& e) {
-        error = e.Message();
-        return false;
+    for (size_t c = 0; c < fields.size(); ++c) {
+        const cl::NumberConversion n = cl::ConvertNumber(fields[c]);
+        if (!n.Ok || static_cast<int>(cl::IntToStr(n.Value).size()) > layout.columns[c].width) {
+            error = "'" + fields[c] + "' is not a valid integer value";
+            return false;
+        }
+        numbers.push_back(n.Value);
     }
     return true;
+}
+
+// Up to fifteen lines, field by field by character counts. A name is kept
+// as the table writes it (control characters blank), so that the rows read
+// are the rows a rewrite stores.
+void ReadTableText(cl::String bytes, const TableLayout& layout, std::vector<Row>& rows, ReadOutcome& outcome) {
+    TableText text(std::move(bytes));
+    for (int line = 1; line <= StoredRows && !text.Ended(); ++line) {
+        char last = ' ';
+        Row read;
+        read.name = NameField(ReadField(text, NameWidth, last));
+        std::vector<cl::String> fields;
+        for (const NumberColumn& column : layout.columns) fields.push_back(ReadField(text, column.width, last));
+        cl::String error;
+        if (ConvertFields(layout, fields, read.numbers, error))
+            rows[line - 1] = read;
+        else if (outcome.damagedLineError.empty())
+            outcome.damagedLineError = error;
+        SkipRestOfLine(text);
+    }
 }
 
 cl::String NumberField(int32_t n, int width) {
@@ -86,21 +137,7 @@ ReadOutcome ReadTableFile(const cl::String& path, const TableLayout& layout, std
     cl::File file;
     if (!file.OpenRead(path)) return outcome;
     try {
-        for (int line = 1; !file.Eof(); ++line) {
-            char last = ' ';
-            Row read;
-            read.name = ReadField(file, NameWidth, last);
-            std::vector<cl::String> fields;
-            for (const NumberColumn& column : layout.columns) fields.push_back(ReadField(file, column.width, last));
-            if (line <= StoredRows) {
-                cl::String error;
-                if (ConvertFields(fields, read.numbers, error))
-                    rows[line - 1] = read;
-                else if (outcome.damagedLineError.empty())
-                    outcome.damagedLineError = error;
-            }
-            SkipRestOfLine(file);
-        }
+        ReadTableText(file.ReadAtMost(MostTableBytes(layout)), layout, rows, outcome);
     } catch (const cl::EInOutError& e) {
         outcome.failure = e.Message();
     }
@@ -133,43 +170,53 @@ std::vector<cl::String> MemoLines(const TableLayout& layout, const std::vector<R
 
 namespace {
 
-// The fifteen lines into an open file; false when a write failed.
-bool WriteRows(cl::File& file, const TableLayout& layout, const std::vector<Row>& rows) {
+// The failure as the table shows it: the run time's message, naming the
+// table even when the write went to the new file beside it.
+cl::String AsTableFailure(const cl::String& message, const cl::String& writtenPath, const cl::String& tablePath) {
+    const cl::String written = cl::PathAsText(writtenPath);
+    if (!message.ends_with(written)) return message;
+    return message.substr(0, message.size() - written.size()) + cl::PathAsText(tablePath);
+}
+
+// The fifteen lines into the file open on writtenPath, flushed and closed
+// with every step checked; "" or the failure.
+cl::String WriteRows(cl::File& file, const cl::String& writtenPath, const cl::String& tablePath,
+                     const TableLayout& layout, const std::vector<Row>& rows) {
     try {
         for (int r = 0; r < StoredRows; ++r) file.WriteLine(FormatLine(layout, rows[r]));
-        file.Flush();
-    } catch (const cl::EInOutError&) {
+        file.Finish();
+    } catch (const cl::EInOutError& e) {
         file.Close();
-        return false;
+        return AsTableFailure(e.Message(), writtenPath, tablePath);
     }
-    file.Close();
-    return true;
+    return cl::String();
 }
+
+cl::String CannotCreate(const cl::String& path) { return "Cannot create file " + cl::PathAsText(path); }
 
 // Where no new file can be made beside it, the table itself is rewritten.
 cl::String RewriteInPlace(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows) {
     cl::File file;
-    if (!file.OpenRewrite(path)) return "Cannot create file " + path;
-    if (!WriteRows(file, layout, rows)) return "Write error on file " + path;
-    return cl::String();
+    if (!file.OpenRewrite(path)) return CannotCreate(path);
+    return WriteRows(file, path, path, layout, rows);
 }
 
 }  // namespace
 
 cl::String WriteTableFile(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows) {
-    const cl::String createError = "Cannot create file " + path;
     // A read-only table stays as it is, as it would for a direct rewrite.
-    if (cl::FileExists(path) && !cl::CanOpenReadWrite(path)) return createError;
+    if (cl::FileExists(path) && !cl::CanOpenReadWrite(path)) return CannotCreate(path);
     const cl::String newPath = path + ".new";
     cl::File file;
     if (!file.OpenRewrite(newPath)) return RewriteInPlace(path, layout, rows);
-    if (!WriteRows(file, layout, rows)) {
+    const cl::String failure = WriteRows(file, newPath, path, layout, rows);
+    if (!failure.empty()) {
         cl::EraseFile(newPath);
-        return "Write error on file " + path;
+        return failure;
     }
     if (std::rename(cl::NativePath(newPath).c_str(), cl::NativePath(path).c_str()) != 0) {
         cl::EraseFile(newPath);
-        return createError;
+        return CannotCreate(path);
     }
     return cl::String();
 }

@@ -76,8 +76,11 @@ cl::String FormatLine(const TableLayout& layout, const Row& row);
 // Reads up to 15 rows over `rows` (which holds the defaults): each line
 // field by field, by character counts. Where the file ends inside a field,
 // the field is filled with the last character read on that line (a blank
-// before any). Lines after the 15th are read and ignored. A missing file
-// leaves the rows as they are.
+// before any). Nothing after the 15th line is read, nor more bytes than
+// fifteen lines of the table can hold, so a huge file costs no more than a
+// table. A name is read as a NameField, and a number that would not fit its
+// column when written again makes its line damaged, so that a rewrite
+// stores exactly the rows read. A missing file leaves the rows as they are.
 struct ReadOutcome {
     cl::String damagedLineError;  // first line with a field that is not a number
     cl::String failure;           // a read error: the rows are not to be used
@@ -100,7 +103,8 @@ std::vector<cl::String> MemoLines(const TableLayout& layout, const std::vector<R
 // `path` and renames it over `path`, so that a failure never leaves a part
 // of a table behind. Where no new file can be made in the folder (a table
 // the pupil may change in a folder he may not), `path` itself is rewritten.
-// Returns "" or the text of the failure.
+// Writing, flushing and closing are all checked. Returns "" or the text of
+// the failure (the run time's message, naming `path`).
 cl::String WriteTableFile(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows);
 
 struct GameOverTable {
