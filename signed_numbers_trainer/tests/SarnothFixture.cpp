@@ -15,7 +15,7 @@ namespace sarnoth::testing {
 namespace {
 
 // The trainer's own state as a new process has it (the test kit puts the
-// layer back): no form variables, no pick, a fresh exercise.
+// layer back): no form variables, no pick, no hint read, a fresh exercise.
 const bool kFreshTrainer = testkit::ResetBeforeEachTest([] {
     Form1 = nullptr;
     Form6 = nullptr;
@@ -23,6 +23,7 @@ const bool kFreshTrainer = testkit::ResetBeforeEachTest([] {
     DivTablePick = 0;
     common::testing::ResetSharedState();
     State = Exercise{};
+    SarnothTest::HintTexts().clear();
 });
 
 }  // namespace

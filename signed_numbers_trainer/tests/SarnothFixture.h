@@ -43,8 +43,11 @@ protected:
     static void PickCellNext(common::TTableForm* table, int cell);
 
     std::vector<cl::journal::Entry> Boxes() const { return testkit::JournalOf("MessageBox"); }
+public:
     // The texts of the hint box as shown, in order.
     static std::vector<String>& HintTexts();
+
+protected:
     // Puts every voice file into the "Sounds" folder, so that the voices
     // played show in the journal (start with "SOUND").
     void InstallVoices();

@@ -1,0 +1,375 @@
+// The main form's behaviour through its real controls: which clicks count
+// in which step, the column entry, Step 3's corrections and their tables,
+// the tables' marks, the sign entry's letters and the expression's texts.
+#include <functional>
+
+#include "Add_Tab.h"
+#include "Div_Tab.h"
+#include "ExpressionTexts.h"
+#include "Hints.h"
+#include "SarnothFixture.h"
+#include "SignRules.h"
+#include "Table.h"
+
+namespace sarnoth::testing {
+namespace {
+
+bool IsPicked(Number n) { return Form1->NumberLabel(n)->Font().Color() == cl::clRed; }
+bool IsClicked(Number n) { return Form1->SignLabel(n)->Font().Color() != cl::clWindowText; }
+
+// Steps 1 and 2 as a pupil does them: the first two numbers, then their
+// signs that show.
+void PickFirstTwo() {
+    testkit::Click(Form1->N1);
+    testkit::Click(Form1->N2);
+    for (Number n : {First, Second})
+        if (Form1->SignLabel(n)->Visible()) testkit::Click(Form1->SignLabel(n));
+}
+
+cl::TEdit* Step3Entry() { return Form1->AnswerEdit->Visible() ? Form1->AnswerEdit : Form1->Edit2; }
+
+// A value into Step 3's entry; a column is written units first.
+void EnterValue(const String& digits) {
+    cl::TEdit* entry = Step3Entry();
+    testkit::TypeText(entry, entry == Form1->AnswerEdit ? String(digits.rbegin(), digits.rend()) : digits);
+    testkit::PressEnter(entry);
+}
+
+String Dashes(int n) { return String(static_cast<size_t>(n), BarDash); }
+
+// ---- which clicks count ---------------------------------------------------------
+
+struct GateCase {
+    const char* name;
+    std::vector<String> args;
+    std::function<void()> act;
+    std::function<void()> check;
+};
+
+void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
+
+class StepGate : public SarnothTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(StepGate, OnlyTheClicksOfTheStepCount) {
+    Start(GetParam().args);
+    GetParam().act();
+    GetParam().check();
+}
+
+std::vector<GateCase> GateCases() {
+    return {
+        {"signs_before_the_numbers",
+         {"2", "NOSOUND", "0", "75", "23"},
+         [] {
+             testkit::Click(Form1->Sign1);
+             testkit::Click(Form1->Sign2);
+             testkit::Click(Form1->N1);
+         },
+         [] {
+             EXPECT_FALSE(IsClicked(First));
+             EXPECT_FALSE(IsClicked(Second));
+             EXPECT_TRUE(IsPicked(First));
+             EXPECT_TRUE(Form1->Label3->Visible());
+         }},
+        {"a_sign_in_step_2_before_the_other_number",
+         {"10", "NOSOUND", "0", "50", "20", "70"},
+         [] {
+             testkit::Click(Form1->N1);
+             testkit::Click(Form1->Sign2);
+             testkit::Click(Form1->N2);
+             testkit::Click(Form1->Sign5);
+         },
+         [] {
+             EXPECT_FALSE(IsClicked(Second));
+             EXPECT_FALSE(IsClicked(Third));
+             EXPECT_TRUE(Form1->Label4->Visible());
+             EXPECT_FALSE(Form1->AnswerEdit->Visible());
+         }},
+        {"a_number_while_the_sign_entry_shows",
+         {"7", "NOSOUND", "3", "62", "21"},
+         [] { testkit::Click(Form1->N1); },
+         [] {
+             EXPECT_FALSE(IsPicked(First));
+             EXPECT_TRUE(Form1->Label3->Visible());
+             EXPECT_FALSE(Form1->Label4->Visible());
+         }},
+        {"level_0_its_one_sign_ends_step_2",
+         {"0", "NOSOUND", "0", "40", "50"},
+         [] { PickFirstTwo(); },
+         [] {
+             EXPECT_EQ(Form1->Sign1->Font().Color(), cl::clGreen);
+             EXPECT_EQ(Form1->Sign2->Font().Color(), cl::clBlue);
+             EXPECT_TRUE(Form1->AnswerEdit->Visible());
+             EXPECT_TRUE(Form1->AnswerEdit->Focused());
+         }},
+        {"level_13_bare_factors_have_their_signs_clicked",
+         {"13", "NOSOUND", "7", "2", "5", "3"},
+         [] {
+             testkit::Click(Form1->N1);
+             testkit::Click(Form1->N2);
+         },
+         [] {
+             EXPECT_TRUE(IsClicked(First));
+             EXPECT_TRUE(IsClicked(Second));
+             EXPECT_FALSE(IsClicked(Third));
+             EXPECT_TRUE(Form1->Edit2->Visible());
+             EXPECT_TRUE(Form1->Edit2->Focused());
+         }},
+        {"level_14_the_denominator_is_not_clicked",
+         {"14", "NOSOUND", "4", "3", "2", "4"},
+         [] {
+             testkit::Click(Form1->N5);
+             testkit::Click(Form1->N1);
+             testkit::Click(Form1->N2);
+             testkit::Click(Form1->Sign5);
+         },
+         [] {
+             EXPECT_FALSE(IsPicked(Third));
+             EXPECT_FALSE(IsClicked(Third));
+             EXPECT_TRUE(Form1->Label4->Visible());
+             EXPECT_FALSE(Form1->Edit2->Visible());
+         }},
+        {"the_sign_left_out_in_step_4",
+         {"10", "NOSOUND", "5", "50", "20", "70"},
+         [] {
+             PickFirstTwo();
+             EnterValue(Form1->M1->Caption());
+             testkit::Click(Form1->Sign5);
+         },
+         [] {
+             EXPECT_FALSE(IsClicked(Third));
+             EXPECT_TRUE(Form1->Label5->Visible());
+             EXPECT_TRUE(Form1->Edit3->Visible());
+             EXPECT_FALSE(Form1->AnswerEdit->Visible());
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepGate, ::testing::ValuesIn(GateCases()),
+                         [](const auto& info) { return String(info.param.name); });
+
+// ---- the column entry -------------------------------------------------------------
+
+TEST_F(SarnothTest, ColumnDigitsGoInFrontAndStopAtTheColumnsWidth) {
+    Start({"0", "NOSOUND", "0", "40", "50"});
+    PickFirstTwo();
+    testkit::TypeText(Form1->AnswerEdit, "4");
+    testkit::TypeText(Form1->AnswerEdit, "3");
+    EXPECT_EQ(Form1->AnswerEdit->Text(), "34");
+    testkit::TypeText(Form1->AnswerEdit, "1");
+    EXPECT_EQ(Form1->AnswerEdit->Text(), "34");
+    EXPECT_EQ(State.TypedValue, 34);
+}
+
+TEST_F(SarnothTest, ACarryAfterAContinuationWidensTheColumnToThreeDigits) {
+    Start({"10", "NOSOUND", "2", "75", "15", "45"});  // -75 + 15 - 45
+    PickFirstTwo();
+    EnterValue("60");
+    CloseHintNext();
+    TypeSign('-');
+    ASSERT_EQ(State.Level, 3);  // -60 - 45
+    PickFirstTwo();
+    ASSERT_TRUE(Form1->AnswerEdit->Visible());
+    EXPECT_EQ(Form1->AnswerEdit->MaxLength(), 3);
+    EXPECT_EQ(Form1->AnswerEdit->Width(), Form1->N3->Width() + 10 + 11);
+    TypeColumn("105");
+    EXPECT_EQ(Form1->AnswerEdit->Text(), "105");
+    testkit::PressEnter(Form1->AnswerEdit);
+    EXPECT_EQ(Form1->S2->Caption(), "105");
+    EXPECT_EQ(Form1->Label6->Caption(), Dashes(4));
+    EXPECT_EQ(State.NoMistakes, 1);
+}
+
+// ---- Step 3's corrections ----------------------------------------------------------
+
+struct CorrectionCase {
+    const char* name;
+    std::vector<String> args;
+    const char* typed;
+    int table;          // 0 addition, 1 multiplication, 2 division
+    String firstCell;   // the first operand of entry 1
+    String secondCell;  // the second operand of entry 1
+    String right;
+    String message;     // as the hint box shows it
+    std::vector<int> draws = {};  // level 14: which numerator factor takes the denominator
+};
+
+void PrintTo(const CorrectionCase& c, std::ostream* out) { *out << c.name; }
+
+common::TTableForm* TableOf(int table) {
+    if (table == 0) return common::Form5;
+    if (table == 1) return common::Form2;
+    return Form6;
+}
+
+// What the pupil saw in the table's first showing.
+struct FirstShowing {
+    common::TTableForm* form = nullptr;
+    String firstCell, secondCell, hint;
+    int hintHeight = 0;
+    bool anyRed = false;
+    int scroll = -1;
+};
+
+bool AnyRedCell(const common::TTableForm& table, int cells) {
+    for (int n = 1; n <= cells; ++n)
+        if (table.Cell(n)->Font().Color() == cl::clRed) return true;
+    return false;
+}
+
+class Correction : public SarnothTest, public ::testing::WithParamInterface<CorrectionCase> {};
+
+TEST_P(Correction, AWrongValueIsPickedFromItsTableAndTheStepGoesOnWithTheRightOne) {
+    const CorrectionCase& c = GetParam();
+    cl::ScriptRandom(c.draws);
+    Start(c.args);
+    PickFirstTwo();
+    FirstShowing seen;
+    testkit::OnNextModal([&seen, &c](cl::TForm& form) {
+        common::TTableForm* table = TableOf(c.table);
+        ASSERT_EQ(&form, table);
+        const int cells = table == common::Form5 ? 30 : 90;
+        seen = {table, table->Cell(1)->Caption(), table->Cell(cells / 3 + 1)->Caption(),
+                common::Form4->Label1->Caption(), common::Form4->Height(), AnyRedCell(*table, cells),
+                table->ScrollBox1->VertScrollPosition()};
+        for (int n = cells / 3 * 2 + 1; n <= cells; ++n)
+            if (table->Cell(n)->Caption() == c.right) return testkit::Click(table->Cell(n));
+        FAIL() << "no cell shows " << c.right;
+    });
+    EnterValue(c.typed);
+    EXPECT_EQ(seen.firstCell, c.firstCell);
+    EXPECT_EQ(seen.secondCell, c.secondCell);
+    EXPECT_EQ(seen.hint, c.message);
+    if (c.message.size() > 100) {
+        EXPECT_GE(seen.hintHeight, 140);
+    }
+    EXPECT_FALSE(seen.anyRed);
+    EXPECT_EQ(seen.scroll, 0);
+    EXPECT_EQ(State.NoMistakes, 0);
+    EXPECT_EQ(cl::IntToStr(State.TypedValue), c.right);
+    EXPECT_EQ(Form1->S1->Caption(), c.right);
+    EXPECT_TRUE(Form1->Label5->Visible());
+    EXPECT_TRUE(Form1->Edit3->Visible() && Form1->Edit3->Enabled());
+}
+
+String ShortMessage(const char* typed) {
+    return String("Sorry, ") + typed + " is not a correct answer. Please, choose the correct number from the table.";
+}
+String ProductMessage(const char* typed) {
+    return String("\rSorry, ") + typed +
+           " is not a correct answer.\rPlease, choose the correct multiplication of selected numbers from the table.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, Correction,
+    ::testing::Values(
+        CorrectionCase{"sum", {"0", "NOSOUND", "0", "40", "50"}, "80", 0, "40", "50", "90", ShortMessage("80")},
+        CorrectionCase{"difference", {"1", "NOSOUND", "0", "52", "37"}, "25", 0, "52", "30", "15", ShortMessage("25")},
+        CorrectionCase{"product", {"8", "NOSOUND", "2", "7", "13"}, "90", 1, "7", "1", "91", ShortMessage("90")},
+        CorrectionCase{"quotient", {"9", "NOSOUND", "3", "6", "14"}, "7", 2, "84", "1", "6", ShortMessage("7")},
+        CorrectionCase{"partial_sum", {"10", "NOSOUND", "5", "50", "20", "70"}, "40", 0, "50", "20", "30",
+                       ShortMessage("40")},
+        CorrectionCase{"product_of_three", {"13", "NOSOUND", "3", "4", "3", "6"}, "11", 1, "4", "1", "12",
+                       ProductMessage("11")},
+        CorrectionCase{"fraction", {"14", "NOSOUND", "4", "3", "2", "4"}, "5", 1, "12", "1", "24",
+                       ProductMessage("5"), {1}}),
+    [](const auto& info) { return String(info.param.name); });
+
+// ---- the tables' marks --------------------------------------------------------------
+
+TEST_F(SarnothTest, AfterAWrongCellTheRightResultIsRedAndInViewAndTheTableIsClearedAtTheEnd) {
+    Start({"8", "NOSOUND", "2", "7", "13"});  // 7 x 13: the product 91 is entry 13, row 7
+    PickFirstTwo();
+    common::TForm2* table = common::Form2;
+    testkit::OnNextModal([table](cl::TForm&) { testkit::Click(table->Cell(61)); });
+    bool shownAgain = false;
+    testkit::OnNextModal([table, &shownAgain](cl::TForm&) {
+        shownAgain = true;
+        EXPECT_EQ(table->Cell(73)->Caption(), "91");
+        EXPECT_EQ(table->Cell(73)->Font().Color(), cl::clRed);
+        EXPECT_NE(table->Cell(72)->Font().Color(), cl::clRed);
+        EXPECT_EQ(table->ScrollBox1->VertScrollPosition(), 32 * 5);
+        testkit::Click(table->Cell(73));
+    });
+    EnterValue("90");
+    EXPECT_TRUE(shownAgain);
+    EXPECT_FALSE(AnyRedCell(*table, 90));
+    EXPECT_EQ(table->ScrollBox1->VertScrollPosition(), 0);
+    EXPECT_EQ(Form1->S1->Caption(), "91");
+}
+
+// ---- the sign entry -----------------------------------------------------------------
+
+TEST_F(SarnothTest, ALetterForTheSignAsksForPlusOrMinusAndCostsNothing) {
+    Start({"2", "NOSOUND", "0", "75", "23"});
+    PickFirstTwo();
+    EnterValue("52");
+    testkit::AnswerNextBox(cl::IDOK);
+    TypeSign('x');
+    EXPECT_EQ(Boxes().back().text, EitherOrText);
+    EXPECT_TRUE(Form1->Edit3->Visible());
+    EXPECT_EQ(Form1->Edit3->Text(), "");
+    EXPECT_EQ(State.NoMistakes, 1);
+    EXPECT_FALSE(testkit::ProgramEnded());
+}
+
+// ---- the expression's texts -----------------------------------------------------------
+
+struct LookCase {
+    const char* name;
+    std::vector<String> args;
+    bool sign1Shown;
+    String sign1, sign2;
+    String bracket2;  // "" when hidden
+    String bracket3;
+    String bar;       // r's caption at level 9, "" elsewhere
+};
+
+void PrintTo(const LookCase& c, std::ostream* out) { *out << c.name; }
+
+class ExpressionLook : public SarnothTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(ExpressionLook, TheLabelsCarryTheLevelsTexts) {
+    const LookCase& c = GetParam();
+    Start(c.args);
+    EXPECT_EQ(Form1->Sign1->Visible(), c.sign1Shown);
+    EXPECT_EQ(Form1->Sign1->Visible() ? Form1->Sign1->Caption() : "", c.sign1);
+    EXPECT_EQ(Form1->Sign2->Caption(), c.sign2);
+    EXPECT_EQ(Form1->Bracket2->Visible() ? Form1->Bracket2->Caption() : "", c.bracket2);
+    EXPECT_EQ(Form1->Bracket3->Visible() ? Form1->Bracket3->Caption() : "", c.bracket3);
+    EXPECT_EQ(Form1->r->Visible() && c.bar.size() ? Form1->r->Caption() : "", c.bar);
+}
+
+const String Minus = MinusText;
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ExpressionLook,
+    ::testing::Values(
+        LookCase{"level1_difference", {"1", "NOSOUND", "0", "52", "37"}, false, "", Minus, "", "", ""},
+        LookCase{"level5_brackets", {"5", "NOSOUND", "0", "52", "37"}, true, "+", Minus, ")+(", ")", ""},
+        LookCase{"level7_removal", {"7", "NOSOUND", "2", "60", "45"}, true, Minus, "+", ")" + Minus + "(", ")", ""},
+        LookCase{"level8_product", {"8", "NOSOUND", "3", "7", "13"}, true, Minus, Minus, ") (", ")", ""},
+        LookCase{"level9_one_digit_numerator", {"9", "NOSOUND", "1", "2", "3"}, true, "+", Minus, ")", ")",
+                 Dashes(5)},
+        LookCase{"level9_two_digits", {"9", "NOSOUND", "3", "6", "14"}, true, Minus, Minus, ")", ")", Dashes(6)},
+        LookCase{"level13_all_bracketed", {"13", "NOSOUND", "0", "4", "3", "6"}, true, Minus, Minus, ") (", ") (",
+                 ""},
+        LookCase{"level13_middle_bare", {"13", "NOSOUND", "2", "4", "3", "6"}, true, Minus, "+", ")  ", "  (", ""},
+        LookCase{"level13_all_bare", {"13", "NOSOUND", "7", "2", "5", "3"}, false, "", "+", "", "", ""}),
+    [](const auto& info) { return String(info.param.name); });
+
+TEST_F(SarnothTest, TheFractionBarSpansTheWholeNumerator) {
+    for (const char* variant : {"0", "4", "7"}) {
+        SCOPED_TRACE(variant);
+        Start({"14", "NOSOUND", variant, "13", "12", "4"});
+        const int numeratorLeft = Form1->Bracket1->Visible() ? Form1->Bracket1->Left() : Form1->N1->Left();
+        const cl::TControl* last = Form1->Bracket3->Visible() ? static_cast<cl::TControl*>(Form1->Bracket3) : Form1->N2;
+        EXPECT_LE(Form1->r2->Left(), numeratorLeft);
+        EXPECT_GE(Form1->r2->Left() + Form1->r2->Width(), last->Left() + last->Width());
+        EXPECT_GT(Form1->Label2->Left(), Form1->r2->Left() + Form1->r2->Width());
+        testkit::ResetProgram();
+    }
+}
+
+}  // namespace
+}  // namespace sarnoth::testing
