@@ -19,4 +19,5 @@ echo "== normal build"
 run_suite build-test -DCMAKE_CXX_FLAGS_RELEASE=-O2
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build-sanitize -DSUITE_SANITIZE=ON -DSUITE_ASSETS=OFF -DCMAKE_CXX_FLAGS_RELEASE=-O1
+  run_suite build-sanitize -DSUITE_SANITIZE=ON -DSUITE_ASSETS=OFF -DSUITE_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELEASE=-O1

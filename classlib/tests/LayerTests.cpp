@@ -144,9 +144,10 @@ TEST(Dispatch, AFailingHandlerIsAbandonedAndTheModalLoopGoesOn) {
 }
 
 TEST(Dispatch, HaltFromTwoModalLevelsDeepEndsTheProgram) {
-    auto* main = new TForm();
-    auto* outer = new TwoButtonForm();
-    auto* inner = new TwoButtonForm();
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    auto outer = std::make_unique<TwoButtonForm>();
+    auto inner = std::make_unique<TwoButtonForm>();
     bool outerGoesOn = false, mainGoesOn = false;
     auto* start = new TButton(main);
     start->OnClick = [&](TObject*) {
@@ -160,7 +161,6 @@ TEST(Dispatch, HaltFromTwoModalLevelsDeepEndsTheProgram) {
     inner->Fail->OnClick = [&](TObject*) { Halt(); };
     testkit::OnNextModal([&](TForm&) { testkit::Click(outer->Fail); });
     testkit::OnNextModal([&](TForm&) { testkit::Click(inner->Fail); });
-    Application->CreateForm(main);
     main->Show();
     testkit::Click(start);
     EXPECT_TRUE(testkit::ProgramEnded());
