@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "Host.h"
@@ -285,7 +286,15 @@ void TForm::ApplyGeometry() {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         w->resize(ClientWidth(), ClientHeight());
     }
-    w->move(Left(), Top());
+    // Left and Top are the frame's corner. Once the window exists, its
+    // frame's size may still be unknown (the window manager tells it a little
+    // after the showing), so the window is asked to place its frame there
+    // rather than its client area moved by a frame of no size.
+    QWindow* window = w->testAttribute(Qt::WA_WState_Created) ? w->windowHandle() : nullptr;
+    if (window)
+        window->setFramePosition(QPoint(Left(), Top()));
+    else
+        w->move(Left(), Top());
 }
 
 void TForm::ColorChanged() {

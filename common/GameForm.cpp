@@ -130,8 +130,4 @@ void StartGameOrHalt() {
     }
 }
 
-bool ConfirmExit() {
-    return cl::Application->MessageBox(ExitQuestion, ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) != cl::IDNO;
-}
-
 }  // namespace common

@@ -46,9 +46,6 @@ void ShowScoreTable(cl::TMemo* memo1, const scores::GameOverTable& table, bool h
 // message, and the program ends. Seeds the numbers the game draws.
 void StartGameOrHalt();
 
-// "Are You sure You want to exit?": true when the player says yes.
-bool ConfirmExit();
-
 // Both main forms answer the same events with handlers of the same names:
 // start-up, the board's or maze's clicks and painting, the clock's tick and
 // the side panel's and game-over buttons.

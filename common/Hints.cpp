@@ -1,5 +1,6 @@
 #include "Hints.h"
 
+#include "BuiltInPictures.h"
 #include "SuiteServices.h"
 
 namespace common {
@@ -11,7 +12,6 @@ namespace {
 
 std::function<void()> g_findLcd;
 
-constexpr const char* HintFacePicture = "HintFace";
 constexpr int DesignHeight = 140;
 constexpr int TextOnlyHeight = 85;
 constexpr int LabelDesignLeft = 112;
@@ -73,7 +73,7 @@ TForm4::TForm4() {
 // library; without it the box simply shows no picture.
 void TForm4::LoadPicture() {
     cl::TBitmap face;
-    if (LoadBuiltInPicture(face, HintFacePicture)) Image1->Picture().Assign(face);
+    if (LoadBuiltInPicture(face, builtin::HintFace)) Image1->Picture().Assign(face);
 }
 
 void TForm4::FormCreate(cl::TObject*) { SetHeight(DesignHeight); }
@@ -134,6 +134,20 @@ void TForm4::GrowToShowWholeMessage() {
     int width = 0, height = 0;
     cl::CaptionExtent(Label1->Font(), Label1->Caption(), true, Label1->Width(), width, height);
     if (height > ClientHeight()) SetClientHeight(height);
+}
+
+void TForm4::ShowModalBelow(const cl::TControl& mainForm, const cl::TControl& anchor, int below) {
+    SetTop(mainForm.Top() + anchor.Top() + below);
+    SetLeft(mainForm.Left() + anchor.Left() + 5);
+    ShowModal();
+}
+
+void TForm4::ShowAtLeftEdge(const cl::TControl& mainForm, int top) {
+    SetTop(top);
+    SetLeft(mainForm.Left() + 5);
+    Label1->SetHeight(120);
+    GrowToShowWholeMessage();
+    Show();
 }
 
 }  // namespace common

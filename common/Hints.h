@@ -45,6 +45,15 @@ public:
     // Prepare.
     void GrowToShowWholeMessage();
 
+    // Where the fractions and signed-numbers trainers show the prepared box.
+    // Modally: its corner `below` pixels under the top of the anchor (a
+    // control of the main form) and 5 right of its left.
+    void ShowModalBelow(const cl::TControl& mainForm, const cl::TControl& anchor, int below);
+    // Without waiting: 5 right of the main form's left, at `top` on the
+    // screen, the message 120 high and the box as tall as the whole message
+    // needs.
+    void ShowAtLeftEdge(const cl::TControl& mainForm, int top);
+
 private:
     void LoadPicture();
 };

@@ -21,20 +21,16 @@ public:
         if (lineHeight_ <= 0) lineHeight_ = 1;
     }
 
-    int LineHeight() const { return lineHeight_; }
-
     // The line the word starting at `at` lies on: the lines the caption
     // needs up to the end of that word, less one. A greedy wrap breaks the
     // text before a word in the same places, whatever follows it.
     int LineOfWordAt(size_t at) const {
-        const cl::String& caption = sentence_.Caption();
-        size_t end = caption.find_first_of(" \r\n", at);
-        if (end == cl::String::npos) end = caption.size();
-        int width = 0, height = 0;
-        cl::CaptionExtent(sentence_.Font(), caption.substr(0, end), sentence_.WordWrap(), sentence_.Width(), width,
-                          height);
-        return std::max(0, (height + lineHeight_ / 2) / lineHeight_ - 1);
+        return std::max(0, (HeightThroughWordAt(at) + lineHeight_ / 2) / lineHeight_ - 1);
     }
+
+    // How far below the sentence's top the line of the word at `at` starts,
+    // in the platform's own line spacing.
+    int LineTopOfWordAt(size_t at) const { return std::max(0, HeightThroughWordAt(at) - lineHeight_); }
 
     LinePart PartBefore(size_t at) const {
         const cl::String& caption = sentence_.Caption();
@@ -52,6 +48,16 @@ public:
     }
 
 private:
+    int HeightThroughWordAt(size_t at) const {
+        const cl::String& caption = sentence_.Caption();
+        size_t end = caption.find_first_of(" \r\n", at);
+        if (end == cl::String::npos) end = caption.size();
+        int width = 0, height = 0;
+        cl::CaptionExtent(sentence_.Font(), caption.substr(0, end), sentence_.WordWrap(), sentence_.Width(), width,
+                          height);
+        return height;
+    }
+
     const cl::TLabel& sentence_;
     int lineHeight_ = 0;
 };
@@ -62,12 +68,11 @@ void LayOver(cl::TLabel* word, const cl::TLabel* sentence, const cl::String& tex
     cl::String before = textBefore;
     const size_t at = sentence->Caption().find(textBefore + word->Caption());
     if (at != cl::String::npos) {
+        // The designed top counts lines of the design's spacing; the word
+        // goes where the platform's font really puts its line.
         const WrappedSentence wrapped(*sentence);
-        const LinePart part = wrapped.PartBefore(at + textBefore.size());
-        if (part.textBefore != textBefore) {
-            before = part.textBefore;
-            top = sentence->Top() + part.line * wrapped.LineHeight();
-        }
+        before = wrapped.PartBefore(at + textBefore.size()).textBefore;
+        top = sentence->Top() + wrapped.LineTopOfWordAt(at + textBefore.size());
     }
     cl::TCanvas measure;
     measure.Font.Assign(sentence->Font());

@@ -9,10 +9,12 @@ namespace common {
 
 // Puts `word` over the same word of the sentence: as far right of the
 // sentence's left edge as the text before it on its line is wide in the
-// sentence's font. textBefore is that text as designed, with the line's top
-// at `top`; when the font wraps the sentence so that the word starts another
-// line or stands after other text, the word goes to the top and the place of
-// the line it is really on. The word keeps its caption's width.
+// sentence's font, and as far down as that line starts in the font's own
+// line spacing. textBefore is the text before the word as designed; when the
+// font wraps the sentence so that the word starts another line or stands
+// after other text, the text really before it counts. `top` is the designed
+// top, kept only for a sentence that does not hold the word. The word keeps
+// its caption's width.
 void LayOver(cl::TLabel* word, const cl::TLabel* sentence, const cl::String& textBefore, int top);
 
 }  // namespace common

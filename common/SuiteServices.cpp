@@ -1,6 +1,7 @@
 #include "SuiteServices.h"
 
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "Process.h"
 #include "SuiteProtocol.h"
 
@@ -63,6 +64,10 @@ bool LoadBuiltInPicture(cl::TBitmap& bitmap, const char* name) {
     if (!cl::HasBuiltInPicture(name)) return false;
     bitmap.LoadFromResource(name);
     return true;
+}
+
+bool ConfirmExit() {
+    return cl::Application->MessageBox(ExitQuestion, ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) != cl::IDNO;
 }
 
 }  // namespace common

@@ -61,6 +61,10 @@ bool LoadPictureIfAvailable(Picture& picture, const cl::String& path) {
 // silently; a failing write raises EInOutError.
 void WriteReturnFile(uint8_t flag);
 
+// "Are You sure You want to exit?" (caption "Confirm exit"): false only
+// when the player says no.
+bool ConfirmExit();
+
 // Plays "Sounds/" + name beside the program unless the sound switch is
 // exactly "NOSOUND". The file played last is replayed without reopening; a
 // missing file is skipped. Returns while the file plays.

@@ -9,11 +9,10 @@
 #include "StepRules.h"
 #include "SuiteProtocol.h"
 #include "SuiteServices.h"
+#include "TrainerForm.h"
 #include "TrainerRun.h"
 #include "Unit2.h"
 #include "Voices.h"
-
-#include "BuiltInPictures.h"
 
 namespace pellix {
 
@@ -65,8 +64,7 @@ TForm1::TForm1() {
     CreateTexts();
     CreateNumberLabels();
     CreateEdits();
-    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    common::WireTrainerEvents(*this);
 }
 
 // The program's end forgets the sound switch and the voice file.
@@ -76,25 +74,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateToolButtons() {
-    SpeedButton1 = new cl::TSpeedButton(this);
-    SpeedButton1->SetBounds(0, 0, 30, 30);
-    SpeedButton1->SetHint("Definitions");
-    SpeedButton1->OnClick = [this](cl::TObject* s) { SpeedButton1Click(s); };
-    LoadDefinitionsGlyph();
-    SpeedButton2 = new cl::TSpeedButton(this);
-    SpeedButton2->SetBounds(32, 0, 49, 30);
-    SpeedButton2->SetCaption("EXIT");
-    SpeedButton2->Font().SetName("Arial");
+    SpeedButton1 = common::MakeDefinitionsButton(this, 0, 0, 30, 30);
+    SpeedButton2 = common::MakeExitButton(this, 32, 0);
     SpeedButton2->Font().SetSize(10);
-    SpeedButton2->Font().SetStyle(cl::fsBold);
-    SpeedButton2->Font().SetColor(cl::clRed);
-    SpeedButton2->OnClick = [this](cl::TObject* s) { SpeedButton2Click(s); };
-}
-
-// The glyph is built into a program that links the pictures library;
-// without it the button shows no picture.
-void TForm1::LoadDefinitionsGlyph() {
-    if (common::LoadBuiltInPicture(SpeedButton1->Glyph(), builtin::DefinitionsGlyph)) SpeedButton1->GlyphChanged();
 }
 
 void TForm1::CreateTexts() {
@@ -231,10 +213,7 @@ void TForm1::FormCreate(cl::TObject*) {
     PaintBox1->SendToBack();
     cl::Randomize();
     State.Phase = PhaseLcdUnknown;
-    if (cl::ParamCount() >= 2) {
-        State.Level = cl::StrToInt(cl::ParamStr(1));
-        State.SoundMode = cl::ParamStr(2);
-    }
+    common::ReadLevelAndSound(State.Level, State.SoundMode);
     if (!common::FileAvailable(LcmGcfTrainerPath())) {
         cl::Application->MessageBox(MissingLcmGcfTrainerText(), common::TerminationCaption, cl::MB_OK);
         cl::Halt();
@@ -244,12 +223,7 @@ void TForm1::FormCreate(cl::TObject*) {
 // A level below 0 ends the program as one above 14 does: no exercise
 // belongs to it.
 void TForm1::FormShow(cl::TObject*) {
-    if (cl::ParamCount() < 2) {
-        common::Form3->ShowModal();
-        const int answer = cl::Application->MessageBox("With sound?", "", cl::MB_YESNO);
-        State.SoundMode = answer == cl::IDYES ? common::SoundOn : common::SoundOff;
-    }
-    common::WriteReturnFile(0);
+    common::AskLevelAndSoundWhenNotGiven(State.SoundMode);
     if (State.Level < 0 || State.Level >= LevelCount) cl::Halt();
     ApplyWindowSize(*this, State.Level);
     const Band band = LevelInfoOf(State.Level).band;
@@ -293,10 +267,7 @@ void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 // Leaving the exercise unfinished keeps the not-solved answer written at
 // start-up.
 void TForm1::SpeedButton2Click(cl::TObject*) {
-    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) ==
-        cl::IDNO)
-        return;
-    cl::Halt();
+    common::HaltWhenExitConfirmed();
 }
 
 void TForm1::PaintBox1Paint(cl::TObject*) { DrawExercise(*this); }
@@ -336,17 +307,8 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
     common::TForm4& box = *common::Form4;
     box.Prepare(withPicture, message, button1Text, button2Text, common::HintButtonRule::PercentMeansTallBoxOnly);
     const TForm1& main = *Form1;
-    if (modal) {
-        box.SetTop(main.Top() + main.den1->Top() + 70);
-        box.SetLeft(main.Left() + main.den1->Left() + 5);
-        box.ShowModal();
-        return;
-    }
-    if (!withPicture) box.GrowToShowWholeMessage();
-    box.SetLeft(main.Left() + 5);
-    box.SetTop(main.Top() + 144);
-    box.Label1->SetHeight(120);
-    box.Show();
+    if (modal) box.ShowModalBelow(main, *main.den1, 70);
+    else box.ShowAtLeftEdge(main, main.Top() + 144);
 }
 
 void PlaySoundFile(const cl::String& name) { common::PlaySoundFile(name); }

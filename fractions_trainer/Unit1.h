@@ -79,7 +79,6 @@ private:
     void CreateNumberLabels();
     void CreateEdits();
     cl::TLabel* MakeNumberLabel(int left, int top, bool visible);
-    void LoadDefinitionsGlyph();
 
     std::array<cl::TEdit*, 5> edits_{};
     std::array<cl::TLabel*, 6> signs_{};

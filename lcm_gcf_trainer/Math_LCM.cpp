@@ -10,9 +10,8 @@
 #include "Step1.h"
 #include "SuiteProtocol.h"
 #include "SuiteServices.h"
+#include "TrainerForm.h"
 #include "Voices.h"
-
-#include "BuiltInPictures.h"
 
 namespace dovrane {
 
@@ -43,12 +42,6 @@ constexpr NumberedLabel kQuotientLabels[] = {
     {18, &TForm1::Label18}, {21, &TForm1::Label21}, {23, &TForm1::Label23},
 };
 
-std::vector<cl::String> Arguments() {
-    std::vector<cl::String> args;
-    for (int i = 1; i <= cl::ParamCount(); ++i) args.push_back(cl::ParamStr(i));
-    return args;
-}
-
 }  // namespace
 
 // ---- the form ----------------------------------------------------------------
@@ -65,8 +58,7 @@ TForm1::TForm1() {
     CreateInstructions();
     CreateTreeLabels();
     CreateEntryBoxes();
-    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    common::WireTrainerEvents(*this);
     OnHide = [this](cl::TObject* s) { FormHide(s); };
 }
 
@@ -87,18 +79,13 @@ void TForm1::CreateSurface() {
 void TForm1::CreateToolBar() {
     ToolBar1 = new cl::TToolBar(this);
     ToolBar1->SetHeight(ToolBarHeight);
-    SpeedButton1 = new cl::TSpeedButton(ToolBar1);
-    SpeedButton1->SetBounds(0, 0, 40, 37);
-    SpeedButton1->SetHint("Definitions");
-    SpeedButton1->OnClick = [this](cl::TObject* s) { SpeedButton1Click(s); };
-    LoadDefinitionsGlyph();
+    SpeedButton1 = common::MakeDefinitionsButton(ToolBar1, 0, 0, 40, 37);
     SpeedButton2 = new cl::TSpeedButton(ToolBar1);
     SpeedButton2->SetBounds(0, 0, 60, 37);
     SpeedButton2->Font().SetColor(cl::clRed);
     SpeedButton2->Font().SetStyle(cl::fsBold);
     SpeedButton2->SetCaption("EXIT");
     SpeedButton2->SetHint("Exit current example");
-    SpeedButton2->OnClick = [this](cl::TObject* s) { SpeedButton2Click(s); };
     ToolBar1->ArrangeButtons();
 }
 
@@ -207,12 +194,6 @@ cl::TLabel* TForm1::MakeQuotientLabel(int width) {
     return label;
 }
 
-// The glyph is built into a program that links the pictures library;
-// without it the button shows no picture.
-void TForm1::LoadDefinitionsGlyph() {
-    if (common::LoadBuiltInPicture(SpeedButton1->Glyph(), builtin::DefinitionsGlyph)) SpeedButton1->GlyphChanged();
-}
-
 void TForm1::FormCreate(cl::TObject*) {
     cl::Randomize();
     PaintBox1->SetAlign(cl::alClient);
@@ -262,7 +243,7 @@ void TForm1::LayOutForLevel() {
 }
 
 void TForm1::NewExercise(uint8_t bandSize, uint8_t bandStart) {
-    BeginExercise(State, Band{bandSize, bandStart}, Arguments());
+    BeginExercise(State, Band{bandSize, bandStart}, common::Arguments());
     cl::TLabel* numberLabels[] = {Label3, Label4, Label15};
     for (size_t i = 0; i < State.Numbers.size(); ++i) numberLabels[i]->SetCaption(cl::IntToStr(State.Numbers[i]));
     if (State.Numbers.size() == 3) Label15->Show();

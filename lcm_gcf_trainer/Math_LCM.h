@@ -77,7 +77,6 @@ private:
     cl::TLabel* MakeLabel(const cl::String& caption, int left, int top);
     cl::TLabel* MakeNumberLabel(const cl::String& caption, int left);
     cl::TLabel* MakeQuotientLabel(int width);
-    void LoadDefinitionsGlyph();
 
     std::array<cl::TEdit*, 10> edits_{};
     std::array<cl::TLabel*, 16> signs_{};

@@ -126,19 +126,13 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
     const TForm1& main = *Form1;
     if (modal) {
         box.GrowToShowWholeMessage();
-        box.SetTop(main.Top() + main.N1->Top() + 90);
-        box.SetLeft(main.Left() + main.N1->Left() + 5);
-        box.ShowModal();
+        box.ShowModalBelow(main, *main.N1, 90);
         return;
     }
     int top = main.Top() + 144;
     if (main.Label3->Visible()) top = main.Top() + 112;
     if (main.Label4->Visible()) top = main.Top() + 210;
-    box.SetTop(top);
-    box.SetLeft(main.Left() + 5);
-    box.Label1->SetHeight(120);
-    box.GrowToShowWholeMessage();
-    box.Show();
+    box.ShowAtLeftEdge(main, top);
 }
 
 void FinishExercise() {

@@ -9,9 +9,8 @@
 #include "StepsOneTwo.h"
 #include "SuiteProtocol.h"
 #include "SuiteServices.h"
+#include "TrainerForm.h"
 #include "Unit2.h"
-
-#include "BuiltInPictures.h"
 
 namespace sarnoth {
 
@@ -41,12 +40,6 @@ void TMyEdit::CreateParams(cl::TCreateParams& params) {
     params.Style |= cl::ES_RIGHT;
 }
 
-std::vector<cl::String> Arguments() {
-    std::vector<cl::String> args;
-    for (int i = 1; i <= cl::ParamCount(); ++i) args.push_back(cl::ParamStr(i));
-    return args;
-}
-
 // ---- the form ------------------------------------------------------------------
 
 TForm1::TForm1() {
@@ -63,8 +56,7 @@ TForm1::TForm1() {
     CreateStepLabels();
     CreateExpressionLabels();
     CreateEntries();
-    OnCreate = [this](cl::TObject* s) { FormCreate(s); };
-    OnShow = [this](cl::TObject* s) { FormShow(s); };
+    common::WireTrainerEvents(*this);
 }
 
 // The unit's texts are cleared when the program ends.
@@ -74,19 +66,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreateButtons() {
-    SpeedButton1 = new cl::TSpeedButton(this);
-    SpeedButton1->SetBounds(8, 8, 30, 30);
-    SpeedButton1->SetHint("Definitions");
-    SpeedButton1->OnClick = [this](cl::TObject* s) { SpeedButton1Click(s); };
-    LoadDefinitionsGlyph();
-    SpeedButton2 = new cl::TSpeedButton(this);
-    SpeedButton2->SetBounds(40, 8, 49, 30);
-    SpeedButton2->Font().SetName("Arial");
+    SpeedButton1 = common::MakeDefinitionsButton(this, 8, 8, 30, 30);
+    SpeedButton2 = common::MakeExitButton(this, 40, 8);
     SpeedButton2->Font().SetHeight(13);
-    SpeedButton2->Font().SetStyle(cl::fsBold);
-    SpeedButton2->Font().SetColor(cl::clRed);
-    SpeedButton2->SetCaption("EXIT");
-    SpeedButton2->OnClick = [this](cl::TObject* s) { SpeedButton2Click(s); };
 }
 
 // The instructions lie left of the expression; the red "Enter" goes over
@@ -185,12 +167,6 @@ cl::TLabel* TForm1::MakeInstruction(const cl::String& caption) {
     return label;
 }
 
-// The glyph is built into a program that links the pictures library;
-// without it the button shows no picture.
-void TForm1::LoadDefinitionsGlyph() {
-    if (common::LoadBuiltInPicture(SpeedButton1->Glyph(), builtin::DefinitionsGlyph)) SpeedButton1->GlyphChanged();
-}
-
 cl::TLabel* TForm1::NumberLabel(Number n) const {
     const std::array<cl::TLabel*, 3> labels = {N1, N2, N5};
     return labels[n];
@@ -231,21 +207,13 @@ void TForm1::FormCreate(cl::TObject*) {
     AnswerEdit->SetVisible(false);
     AnswerEdit->OnChange = [this](cl::TObject* s) { MyEditChange(s); };
     AnswerEdit->OnKeyPress = [this](cl::TObject* s, char& key) { MyEditKeyPress(s, key); };
-    if (cl::ParamCount() >= 2) {
-        State.Level = cl::StrToInt(cl::ParamStr(1));
-        State.SoundMode = cl::ParamStr(2);
-    }
+    common::ReadLevelAndSound(State.Level, State.SoundMode);
 }
 
 // A negative level ends the program like a level above 14: nothing could
 // be drawn for it.
 void TForm1::FormShow(cl::TObject*) {
-    if (cl::ParamCount() < 2) {
-        common::Form3->ShowModal();
-        const int answer = cl::Application->MessageBox("With sound?", "", cl::MB_YESNO);
-        State.SoundMode = answer == cl::IDYES ? common::SoundOn : common::SoundOff;
-    }
-    common::WriteReturnFile(0);
+    common::AskLevelAndSoundWhenNotGiven(State.SoundMode);
     if (State.Level > 14 || State.Level < 0) cl::Halt();
     SetHeight(150);
     SetWidth(450);
@@ -253,7 +221,7 @@ void TForm1::FormShow(cl::TObject*) {
 }
 
 void TForm1::NewExercise() {
-    DrawExercise(State, Arguments());
+    DrawExercise(State, common::Arguments());
     N1->SetCaption(cl::IntToStr(State.Num1));
     N2->SetCaption(cl::IntToStr(State.Num2));
     if (HasThreeNumbers(State.Level)) LayoutThreeNumbers(*this);
@@ -266,10 +234,7 @@ void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 
 // Leaving keeps the not-solved answer written at start-up.
 void TForm1::SpeedButton2Click(cl::TObject*) {
-    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) ==
-        cl::IDNO)
-        return;
-    cl::Halt();
+    common::HaltWhenExitConfirmed();
 }
 
 // ---- the steps' events -----------------------------------------------------------------

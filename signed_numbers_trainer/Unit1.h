@@ -96,7 +96,6 @@ private:
     void CreateExpressionLabels();
     void CreateStepLabels();
     void CreateEntries();
-    void LoadDefinitionsGlyph();
     cl::TLabel* MakeLabel(const cl::String& caption, int left, int top, bool visible = false);
     cl::TLabel* MakeSignLabel(int left);
     cl::TLabel* MakeInstruction(const cl::String& caption);
@@ -104,7 +103,5 @@ private:
 
 extern TForm1* Form1;
 
-// The command line's arguments 1 .. n.
-std::vector<cl::String> Arguments();
 
 }  // namespace sarnoth

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <qpa/qplatformnativeinterface.h>
+#include <private/qwindow_p.h>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -427,6 +428,11 @@ void SetScreenSize(int width, int height) {
 bool WhollyOnScreen(const cl::TForm& form) {
     return form.Left() >= 0 && form.Top() >= 0 && form.Left() + form.Width() <= cl::Screen->Width() &&
            form.Top() + form.Height() <= cl::Screen->Height();
+}
+
+bool PlacedByFrameCorner(const cl::TForm& form) {
+    QWindow* window = cl::qt::WidgetOf(&form)->windowHandle();
+    return window && QWindowPrivate::get(window)->positionPolicy == QWindowPrivate::WindowFrameInclusive;
 }
 
 // ---- pictures ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "Forms.h"
 #include "Native.h"
@@ -327,6 +328,25 @@ TEST_P(Placement, AShownFormThatIsMovedOrGrownStaysOnTheScreen) {
     form->SetLeft(w - 10);
     EXPECT_TRUE(testkit::WhollyOnScreen(*form));
     EXPECT_EQ(form->Left(), w - 380);
+    delete form;
+}
+
+// Left and Top are the corner of the frame. A window manager tells the
+// frame's size only a little after the showing, so a shown form that is
+// moved or grown meanwhile (a program sizing its form when it is first shown)
+// must ask for its frame's corner there, or its title bar lands above the
+// screen's edge.
+TEST_P(Placement, AShownFormThatIsMovedOrGrownIsPlacedByTheCornerOfItsFrame) {
+    auto* form = new TForm();
+    form->SetBounds(0, 0, 300, 200);
+    form->Show();
+    const auto placedByFrame = [form] { return testkit::PlacedByFrameCorner(*form); };
+    EXPECT_TRUE(placedByFrame()) << "at the showing";
+    form->SetClientHeight(260);
+    EXPECT_TRUE(placedByFrame()) << "grown";
+    form->SetBounds(40, 30, 320, 240);
+    EXPECT_TRUE(placedByFrame()) << "moved";
+    EXPECT_EQ(qt::WidgetOf(form)->windowHandle()->framePosition(), QPoint(40, 30));
     delete form;
 }
 

@@ -22,6 +22,12 @@ cl::String TrainerCommandLine(const cl::String& topic, int level, const cl::Stri
     return topic + " " + cl::IntToStr(level) + " " + soundMode;
 }
 
+std::vector<cl::String> Arguments() {
+    std::vector<cl::String> args;
+    for (int i = 1; i <= cl::ParamCount(); ++i) args.push_back(cl::ParamStr(i));
+    return args;
+}
+
 cl::String AnswerFileIn(const cl::String& folder) { return folder + AnswerFileName; }
 
 cl::String AnswerFileOf(const cl::String& programPath) { return AnswerFileIn(cl::ExtractFilePath(programPath)); }

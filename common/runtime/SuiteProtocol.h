@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Runtime.h"
 
@@ -86,6 +87,8 @@ cl::String TrainerTopic(const cl::String& gameTopic);
 // The trainer's argument text: topic + " " + level + " " + sound switch. With
 // no topic word it begins with a blank, so the level is the first argument.
 cl::String TrainerCommandLine(const cl::String& topic, int level, const cl::String& soundMode);
+// The trainer's command line as it came: arguments 1 .. n.
+std::vector<cl::String> Arguments();
 
 // ---- the answer file --------------------------------------------------------------
 

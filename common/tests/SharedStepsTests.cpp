@@ -185,15 +185,30 @@ protected:
     cl::TLabel* word_ = nullptr;
 };
 
-TEST_F(Overlay, OnOneLineTheWordStandsAfterTheTextBeforeItAtTheGivenTop) {
+TEST_F(Overlay, OnOneLineTheWordStandsAfterTheTextBeforeItOnTheSentencesLine) {
     sentence_->SetCaption("The smallest number divisible by all the numbers.");
     sentence_->SetLeft(24);
     sentence_->SetTop(64);
     word_->SetCaption("all");
     common::LayOver(word_, sentence_, "The smallest number divisible by ", 66);
     EXPECT_EQ(word_->Left(), 24 + Width("The smallest number divisible by "));
-    EXPECT_EQ(word_->Top(), 66);
+    EXPECT_EQ(word_->Top(), 64);
     EXPECT_EQ(word_->Width(), Width("all", word_));
+}
+
+// A top designed for 16-pixel lines is off by a pixel a line in a font
+// whose lines are spaced otherwise; the word follows the real lines.
+TEST_F(Overlay, OnALowerLineTheWordStandsWhereThePlatformsLineSpacingPutsIt) {
+    sentence_->SetCaption("Add absolute values of the both numbers.\rPress \"Enter\" when you finished.");
+    sentence_->SetLeft(8);
+    sentence_->SetTop(64);
+    word_->SetCaption("Enter");
+    int width = 0, oneLine = 0, twoLines = 0;
+    cl::CaptionExtent(sentence_->Font(), "Xg", false, 0, width, oneLine);
+    cl::CaptionExtent(sentence_->Font(), "Xg\rXg", false, 0, width, twoLines);
+    common::LayOver(word_, sentence_, "Press \"", 64 + 16);
+    EXPECT_EQ(word_->Top(), 64 + (twoLines - oneLine));
+    EXPECT_EQ(word_->Left(), 8 + Width("Press \""));
 }
 
 TEST_F(Overlay, WhereTheFontWrapsTheSentenceOtherwiseTheWordFollowsItsRealLine) {
