@@ -8,9 +8,6 @@ int32_t AddTablePick = 0;
 namespace {
 
 constexpr int Rows = TForm5::Entries / 2;
-constexpr int FirstLabel[] = {1, 11};  // left half, right half
-constexpr int SignLeft[] = {49, 233};
-constexpr int EqualsLeft[] = {105, 289};
 
 }  // namespace
 
@@ -22,13 +19,8 @@ TForm5::TForm5() : TTableForm("Addition table", 379, 131, 14) {
     };
     BuildCells(Entries, columns);
     for (int n = 1; n <= CellCount; ++n) Cell(n)->Font().SetSize(12);
-    for (int row = 1; row <= Rows; ++row) {
-        for (int half = 0; half < 2; ++half) {
-            const int sign = FirstLabel[half] + 2 * (row - 1);
-            AddLabel(sign, SignLeft[half], RowTop(row), "+");
-            AddLabel(sign + 1, EqualsLeft[half], RowTop(row), "=");
-        }
-    }
+    // In each half row r has the sign 2r - 1 and the "=" 2r.
+    AddRowLabels(Rows, {{1, 11}, {2, 12}, 2, {49, 233}, {105, 289}, 0, 0}, "+");
 }
 
 void TForm5::SetSigns(const cl::String& sign) {

@@ -8,12 +8,10 @@ int32_t TablePick = 0;
 namespace {
 
 constexpr int Rows = TForm2::Entries / 2;
-constexpr int FirstSignLabel[] = {1, 16};     // left half, right half
+constexpr int SignCount = Rows * 2;  // labels 1 .. 30
+constexpr int FirstSignLabel[] = {1, 16};  // left half, right half
 constexpr int FirstEqualsLabel[] = {31, 46};
-constexpr int SignLeft[] = {40, 224};
-constexpr int EqualsLeft[] = {90, 274};
 constexpr int LcmEqualsLeft[] = {88, 272};
-constexpr int SignBelowCellTop = 4;
 constexpr int LcmFactorWidth = 25;
 
 void SetSignLook(cl::TLabel* label, const char* caption, const char* fontName, int points, int width,
@@ -36,16 +34,12 @@ TForm2::TForm2() : TTableForm("Multiplication table", 381, 134, 12) {
         {61, {108, 292}, 50},  // product
     };
     BuildCells(Entries, columns);
-    for (int row = 1; row <= Rows; ++row) {
-        for (int half = 0; half < 2; ++half) {
-            // The symbol face's "r" is the multiplication sign.
-            cl::TLabel* sign =
-                AddLabel(FirstSignLabel[half] + row - 1, SignLeft[half], RowTop(row) + SignBelowCellTop, "");
-            SetSignLook(sign, "r", "Webdings", 10, 14, 18);
-            cl::TLabel* equals = AddLabel(FirstEqualsLabel[half] + row - 1, EqualsLeft[half], RowTop(row), "=");
-            equals->Font().SetSize(14);
-        }
-    }
+    AddRowLabels(Rows,
+                 {{FirstSignLabel[0], FirstSignLabel[1]}, {FirstEqualsLabel[0], FirstEqualsLabel[1]}, 1, {40, 224},
+                  {90, 274}, 4, 14},
+                 "");
+    // The symbol face's "r" is the multiplication sign.
+    for (int n = 1; n <= SignCount; ++n) SetSignLook(Label(n), "r", "Webdings", 10, 14, 18);
 }
 
 void TForm2::UseLcmLook() {

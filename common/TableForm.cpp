@@ -50,6 +50,17 @@ cl::TLabel* TTableForm::AddLabel(int n, int left, int top, const cl::String& cap
     return label;
 }
 
+void TTableForm::AddRowLabels(int rows, const RowLabels& layout, const cl::String& sign) {
+    for (int row = 1; row <= rows; ++row) {
+        for (int half = 0; half < 2; ++half) {
+            const int offset = layout.step * (row - 1);
+            AddLabel(layout.firstSign[half] + offset, layout.signLeft[half], RowTop(row) + layout.signDrop, sign);
+            cl::TLabel* equals = AddLabel(layout.firstEquals[half] + offset, layout.equalsLeft[half], RowTop(row), "=");
+            if (layout.equalsPoints != 0) equals->Font().SetSize(layout.equalsPoints);
+        }
+    }
+}
+
 void TTableForm::MarkCells(int32_t number) {
     const cl::String caption = cl::IntToStr(number);
     bool scrolled = false;

@@ -52,6 +52,21 @@ protected:
     void BuildCells(int entries, std::span<const CellColumn> columns);
     cl::TLabel* AddLabel(int n, int left, int top, const cl::String& caption);
 
+    // The sign and the "=" between the cells of every row. In half h the
+    // row's sign is label firstSign[h] + step * (row - 1), signDrop pixels
+    // below the row's top, and its "=" label firstEquals[h] + step * (row - 1)
+    // in equalsPoints (0: the form's font).
+    struct RowLabels {
+        int firstSign[2];
+        int firstEquals[2];
+        int step;
+        int signLeft[2];
+        int equalsLeft[2];
+        int signDrop;
+        int equalsPoints;
+    };
+    void AddRowLabels(int rows, const RowLabels& layout, const cl::String& sign);
+
 private:
     std::vector<cl::TSpeedButton*> cells_;
     std::vector<cl::TLabel*> labels_;

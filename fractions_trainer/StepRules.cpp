@@ -10,12 +10,14 @@ namespace {
 constexpr const char* LevelZeroStep1 =
     "Step 1. Type the correct denominator of the two fractions.\rPress \"Enter\" when You finished.";
 constexpr const char* FindLcdStep1 = "Step 1. Find the Least Common Denominator.";
-constexpr const char* LevelZeroStep2 =
-    "Step 2. Type the correct numerator of the sum of two fractions.\rPress \"Enter\" when You finished.";
-constexpr const char* Step3OfTwo =
-    "Step 3. Type the correct numerator of the sum of two fractions.\rPress \"Enter\" when You finished.";
-constexpr const char* Step3OfThree =
-    "Step 3. Type the correct numerator of the sum of three fractions.\rPress \"Enter\" when You finished.";
+
+// "two" or "three", as the texts count the fractions.
+const char* FractionCount(bool three) { return three ? "three" : "two"; }
+
+cl::String NumeratorStep(int step, bool threeFractions) {
+    return "Step " + cl::IntToStr(step) + ". Type the correct numerator of the sum of " + FractionCount(threeFractions) +
+           " fractions.\rPress \"Enter\" when You finished.";
+}
 
 // The factor step's line for each fraction.
 constexpr const char* FactorLines[MaxFractions] = {
@@ -24,28 +26,30 @@ constexpr const char* FactorLines[MaxFractions] = {
     "c) type the correct number as a factor on the top and on the bottom of the third fraction",
 };
 
+// How a family sums the numerators a: a0 + second * a1 + third * a2, the
+// first two added in the addition table first, then the third (third 0:
+// two fractions). The message says what was to be done.
 struct ResultRule {
     ResultFamily family;
+    int second;
+    int third;
     const char* voice;
-    const char* message;
+    const char* whatToDo;
 };
 
 const ResultRule kResultRules[] = {
-    {ResultFamily::SameDenominator, Voice("Num1.wav"),
-     "Sorry, if two fractions have the same denominator, You need to add numerators. Please, choose the correct "
-     "number from the table."},
-    {ResultFamily::AddTwo, Voice("Num2.wav"),
-     "Sorry, You have to add numerators of the fractions reduced to the Least Common Denominator. Please, choose "
-     "the correct number from the table."},
-    {ResultFamily::SubtractTwo, Voice("Num3.wav"),
-     "Sorry, You have to subtract numerators of the fractions reduced to the Least Common Denominator. Please, "
-     "choose the correct number from the table."},
-    {ResultFamily::AddThree, Voice("Num5.wav"),
-     "Sorry, You have to add numerators of the first and the second fractions and then add numerator of the third "
-     "fraction to the result obtained. Please, choose the correct number from the table."},
-    {ResultFamily::AddTwoSubtractOne, Voice("Num4.wav"),
-     "Sorry, You have to add numerators of the first and the second fractions and then subtract numerator of the "
-     "third fraction from the result obtained. Please, choose the correct number from the table."},
+    {ResultFamily::SameDenominator, 1, 0, Voice("Num1.wav"),
+     "if two fractions have the same denominator, You need to add numerators."},
+    {ResultFamily::AddTwo, 1, 0, Voice("Num2.wav"),
+     "You have to add numerators of the fractions reduced to the Least Common Denominator."},
+    {ResultFamily::SubtractTwo, -1, 0, Voice("Num3.wav"),
+     "You have to subtract numerators of the fractions reduced to the Least Common Denominator."},
+    {ResultFamily::AddThree, 1, 1, Voice("Num5.wav"),
+     "You have to add numerators of the first and the second fractions and then add numerator of the third "
+     "fraction to the result obtained."},
+    {ResultFamily::AddTwoSubtractOne, 1, -1, Voice("Num4.wav"),
+     "You have to add numerators of the first and the second fractions and then subtract numerator of the "
+     "third fraction from the result obtained."},
 };
 
 const ResultRule& ResultRuleOf(ResultFamily family) {
@@ -73,7 +77,7 @@ void ExpandToCommonDenominator(ExerciseState& s) {
     }
     s.FactorShown = {};
     s.ShownEdit = ResultEdit;
-    s.Instruction = s.Shown.count == 3 ? Step3OfThree : Step3OfTwo;
+    s.Instruction = NumeratorStep(3, s.Shown.count == 3);
 }
 
 }  // namespace
@@ -126,7 +130,7 @@ bool EnterDenominator(ExerciseState& s) {
     }
     s.ShownEdit = ResultEdit;
     s.Lcd = s.TypedDenominator;
-    s.Instruction = LevelZeroStep2;
+    s.Instruction = NumeratorStep(2, false);
     s.Phase = PhaseLcdKnown;
     return true;
 }
@@ -152,29 +156,13 @@ void AcceptFactor(ExerciseState& s, int fraction) {
 }
 
 ResultCheck CheckResult(ExerciseState& s) {
-    const ResultFamily family = LevelInfoOf(s.Level).result;
-    const ResultRule& rule = ResultRuleOf(family);
+    const ResultRule& rule = ResultRuleOf(LevelInfoOf(s.Level).result);
     const auto& a = s.Shown.numerators;
-    ResultCheck check{true, 0, rule.voice, rule.message, {}};
-    switch (family) {
-        case ResultFamily::SameDenominator:
-        case ResultFamily::AddTwo:
-            check.expected = a[0] + a[1];
-            check.picks = {{a[0], a[1]}};
-            break;
-        case ResultFamily::SubtractTwo:
-            check.expected = a[0] - a[1];
-            check.picks = {{a[0], -a[1]}};
-            break;
-        case ResultFamily::AddThree:
-            check.expected = a[0] + a[1] + a[2];
-            check.picks = {{a[0], a[1]}, {a[0] + a[1], a[2]}};
-            break;
-        case ResultFamily::AddTwoSubtractOne:
-            check.expected = a[0] + a[1] - a[2];
-            check.picks = {{a[0], a[1]}, {a[0] + a[1], -a[2]}};
-            break;
-    }
+    const cl::String message =
+        cl::String("Sorry, ") + rule.whatToDo + " Please, choose the correct number from the table.";
+    const int32_t firstTwo = a[0] + rule.second * a[1];
+    ResultCheck check{true, firstTwo + rule.third * a[2], rule.voice, message, {{a[0], rule.second * a[1]}}};
+    if (rule.third != 0) check.picks.push_back({firstTwo, rule.third * a[2]});
     check.right = s.TypedValue == check.expected;
     if (check.right) return check;
     s.NoMistakes = 0;
@@ -207,9 +195,8 @@ void Finish(ExerciseState& s) {
 }
 
 cl::String Congratulation(int level) {
-    return ThreeFractions(level)
-               ? "Congratulations!\rYou have found the sum of three fractions!\rNow You may return to the game."
-               : "Congratulations!\rYou have found the sum of two fractions!\rNow You may return to the game.";
+    return cl::String("Congratulations!\rYou have found the sum of ") + FractionCount(ThreeFractions(level)) +
+           " fractions!\rNow You may return to the game.";
 }
 
 }  // namespace pellix

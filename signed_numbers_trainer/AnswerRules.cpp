@@ -7,26 +7,29 @@ namespace sarnoth {
 
 namespace {
 
-constexpr Step3Texts kAddBoth{"Add absolute values of the both numbers.\rPress \"Enter\" when you finished.",
-                              Voice("Step3A.wav"), 96};
-constexpr Step3Texts kSubtractBoth{
-    "Subtract absolute values of the both numbers (from bigger to smaller).\rPress \"Enter\" when you finished.",
-    Voice("Step3S.wav"), 112};
-constexpr Step3Texts kMultiplyBoth{
-    "Multiply absolute values of the both numbers. Type the answer.\rPress \"Enter\" when You finished.",
-    Voice("Step3M.wav"), 96};
-constexpr Step3Texts kDivideBoth{
-    "Divide absolute values of the both numbers. Type the answer.\rPress \"Enter\" when You finished.",
-    Voice("Step3D.wav"), 96};
-constexpr Step3Texts kAddSelected{"Add absolute values of selected numbers.\rPress \"Enter\" when you finished.",
-                                  Voice("Step3A.wav"), 96};
-constexpr Step3Texts kSubtractSelected{
-    "Subtract absolute values of selected numbers (from bigger to smaller).\rPress \"Enter\" when you finished.",
-    Voice("Step3S.wav"), 112};
-constexpr Step3Texts kMultiplySelected{
-    "Multiply absolute values of selected numbers. Type the answer.\rPress \"Enter\" when You finished.",
-    Voice("Step3M.wav"), 96};
-constexpr Step3Texts kMultiplyNumerator{
+// An operation's words in "<verb> absolute values of <numbers><order><end>".
+struct OperationWords {
+    const char* verb;
+    const char* order;
+    const char* end;
+    const char* voice;
+    int enterTop;  // a longer first part puts "Enter" on a lower line
+};
+constexpr const char* PressEnter = ".\rPress \"Enter\" when you finished.";
+constexpr const char* TypeAndPressEnter = ". Type the answer.\rPress \"Enter\" when You finished.";
+constexpr OperationWords kAdd{"Add", "", PressEnter, Voice("Step3A.wav"), 96};
+constexpr OperationWords kSubtract{"Subtract", " (from bigger to smaller)", PressEnter, Voice("Step3S.wav"), 112};
+constexpr OperationWords kMultiply{"Multiply", "", TypeAndPressEnter, Voice("Step3M.wav"), 96};
+constexpr OperationWords kDivide{"Divide", "", TypeAndPressEnter, Voice("Step3D.wav"), 96};
+
+constexpr const char* BothNumbers = "the both numbers";
+constexpr const char* SelectedNumbers = "selected numbers";
+
+Step3Texts TextsOf(const OperationWords& op, const char* numbers) {
+    return {cl::String(op.verb) + " absolute values of " + numbers + op.order + op.end, op.voice, op.enterTop};
+}
+
+const Step3Texts kMultiplyNumerator{
     "Multiply the absolute\rvalues of two numbers in the\rnumerator of the fraction.\rType the answer.\rPress \"Enter\" "
     "when You finished.",
     Voice("Step3M.wav"), 112};
@@ -35,14 +38,14 @@ constexpr Step3Texts kMultiplyNumerator{
 
 bool AddsMagnitudes(int32_t level) { return level == 0 || level == 3 || level == 4; }
 
-const Step3Texts& Step3TextsOf(int32_t level, bool sameSigns) {
+Step3Texts Step3TextsOf(int32_t level, bool sameSigns) {
     switch (level) {
-        case 8: return kMultiplyBoth;
-        case 9: return kDivideBoth;
-        case 10: case 11: case 12: return sameSigns ? kAddSelected : kSubtractSelected;
-        case 13: return kMultiplySelected;
+        case 8: return TextsOf(kMultiply, BothNumbers);
+        case 9: return TextsOf(kDivide, BothNumbers);
+        case 10: case 11: case 12: return TextsOf(sameSigns ? kAdd : kSubtract, SelectedNumbers);
+        case 13: return TextsOf(kMultiply, SelectedNumbers);
         case 14: return kMultiplyNumerator;
-        default: return AddsMagnitudes(level) ? kAddBoth : kSubtractBoth;
+        default: return TextsOf(AddsMagnitudes(level) ? kAdd : kSubtract, BothNumbers);
     }
 }
 

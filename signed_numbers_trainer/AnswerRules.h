@@ -12,12 +12,12 @@
 namespace sarnoth {
 
 struct Step3Texts {
-    const char* Instruction;  // Label4's new caption
+    cl::String Instruction;  // Label4's new caption
     const char* Voice;
-    int EnterTop;             // the red "Enter" over the caption's "Enter"
+    int EnterTop;  // the red "Enter" over the caption's "Enter"
 };
 // sameSigns tells a partial sum (levels 10 to 12) from a partial difference.
-const Step3Texts& Step3TextsOf(int32_t level, bool sameSigns);
+Step3Texts Step3TextsOf(int32_t level, bool sameSigns);
 
 // Whether a two-number level adds the magnitudes (0, 3, 4) rather than
 // subtracting them.

@@ -142,6 +142,22 @@ TEST(Factors, ThreeFractionsGoThroughEachFactorAndEndOverTheCommonDenominator) {
               "Step 3. Type the correct numerator of the sum of three fractions.\rPress \"Enter\" when You finished.");
 }
 
+TEST(Factors, TwoFractionsEndOverTheCommonDenominatorWithTheSumOfTwo) {
+    ExerciseState s = Exercise(1, {1, 1}, {4, 6});
+    ASSERT_TRUE(TakeLcd(s, true, 1, 12));
+    s.TypedValue = 3;
+    ASSERT_TRUE(CheckFactor(s, 0).right);
+    AcceptFactor(s, 0);
+    s.TypedValue = 2;
+    ASSERT_TRUE(CheckFactor(s, 1).right);
+    AcceptFactor(s, 1);
+    EXPECT_EQ(s.ShownEdit, ResultEdit);
+    EXPECT_EQ(s.Shown.numerators[0], 3);
+    EXPECT_EQ(s.Shown.numerators[1], 2);
+    EXPECT_EQ(s.Instruction,
+              "Step 3. Type the correct numerator of the sum of two fractions.\rPress \"Enter\" when You finished.");
+}
+
 // ---- the result ------------------------------------------------------------------------------
 
 struct ResultCase {
@@ -149,7 +165,7 @@ struct ResultCase {
     std::vector<int32_t> numerators;  // over the common denominator
     int32_t expected;
     const char* voice;
-    const char* messageStart;
+    const char* message;
     std::vector<AdditionPick> picks;
 };
 
@@ -169,7 +185,7 @@ TEST_P(Result, AWrongNumeratorIsExplainedByTheLevelsFamily) {
     EXPECT_FALSE(check.right);
     EXPECT_EQ(check.expected, c.expected);
     EXPECT_STREQ(check.voice, c.voice);
-    EXPECT_EQ(check.message.rfind(c.messageStart, 0), 0u) << check.message;
+    EXPECT_EQ(check.message, c.message);
     ASSERT_EQ(check.picks.size(), c.picks.size());
     for (size_t i = 0; i < c.picks.size(); ++i) {
         EXPECT_EQ(check.picks[i].x, c.picks[i].x);
@@ -182,13 +198,26 @@ TEST_P(Result, AWrongNumeratorIsExplainedByTheLevelsFamily) {
 INSTANTIATE_TEST_SUITE_P(
     Families, Result,
     ::testing::Values(
-        ResultCase{0, {1, 5}, 6, "Num1.wav", "Sorry, if two fractions have the same denominator, You need to add", {{1, 5}}},
-        ResultCase{3, {15, 8}, 23, "Num2.wav", "Sorry, You have to add numerators of the fractions reduced", {{15, 8}}},
-        ResultCase{7, {14, 5}, 9, "Num3.wav", "Sorry, You have to subtract numerators", {{14, -5}}},
-        ResultCase{8, {15, 10, 18}, 43, "Num5.wav", "Sorry, You have to add numerators of the first and the second fractions and then add",
+        ResultCase{0, {1, 5}, 6, "Num1.wav",
+                   "Sorry, if two fractions have the same denominator, You need to add numerators. Please, choose the "
+                   "correct number from the table.",
+                   {{1, 5}}},
+        ResultCase{3, {15, 8}, 23, "Num2.wav",
+                   "Sorry, You have to add numerators of the fractions reduced to the Least Common Denominator. "
+                   "Please, choose the correct number from the table.",
+                   {{15, 8}}},
+        ResultCase{7, {14, 5}, 9, "Num3.wav",
+                   "Sorry, You have to subtract numerators of the fractions reduced to the Least Common Denominator. "
+                   "Please, choose the correct number from the table.",
+                   {{14, -5}}},
+        ResultCase{8, {15, 10, 18}, 43, "Num5.wav",
+                   "Sorry, You have to add numerators of the first and the second fractions and then add numerator "
+                   "of the third fraction to the result obtained. Please, choose the correct number from the table.",
                    {{15, 10}, {25, 18}}},
         ResultCase{11, {35, 3, 14}, 24, "Num4.wav",
-                   "Sorry, You have to add numerators of the first and the second fractions and then subtract",
+                   "Sorry, You have to add numerators of the first and the second fractions and then subtract "
+                   "numerator of the third fraction from the result obtained. Please, choose the correct number from "
+                   "the table.",
                    {{35, 3}, {38, -14}}}));
 
 struct ReduceCase {
