@@ -14,6 +14,8 @@
 namespace sarnoth::testing {
 namespace {
 
+using Table = SarnothTest::Table;
+
 bool IsPicked(Number n) { return Form1->NumberLabel(n)->Font().Color() == cl::clRed; }
 bool IsClicked(Number n) { return Form1->SignLabel(n)->Font().Color() != cl::clWindowText; }
 
@@ -186,7 +188,7 @@ struct CorrectionCase {
     const char* name;
     std::vector<String> args;
     const char* typed;
-    int table;          // 0 addition, 1 multiplication, 2 division
+    Table table;
     String firstCell;   // the first operand of entry 1
     String secondCell;  // the second operand of entry 1
     String right;
@@ -195,12 +197,6 @@ struct CorrectionCase {
 };
 
 void PrintTo(const CorrectionCase& c, std::ostream* out) { *out << c.name; }
-
-common::TTableForm* TableOf(int table) {
-    if (table == 0) return common::Form5;
-    if (table == 1) return common::Form2;
-    return Form6;
-}
 
 // What the pupil saw in the table's first showing.
 struct FirstShowing {
@@ -226,9 +222,9 @@ TEST_P(Correction, AWrongValueIsPickedFromItsTableAndTheStepGoesOnWithTheRightOn
     PickFirstTwo();
     FirstShowing seen;
     testkit::OnNextModal([&seen, &c](cl::TForm& form) {
-        common::TTableForm* table = TableOf(c.table);
+        common::TTableForm* table = TableForm(c.table);
         ASSERT_EQ(&form, table);
-        const int cells = table == common::Form5 ? 30 : 90;
+        const int cells = c.table == Table::Addition ? 30 : 90;
         seen = {table, table->Cell(1)->Caption(), table->Cell(cells / 3 + 1)->Caption(),
                 common::Form4->Label1->Caption(), common::Form4->Height(), AnyRedCell(*table, cells),
                 table->ScrollBox1->VertScrollPosition()};
@@ -263,15 +259,15 @@ String ProductMessage(const char* typed) {
 INSTANTIATE_TEST_SUITE_P(
     Families, Correction,
     ::testing::Values(
-        CorrectionCase{"sum", {"0", "NOSOUND", "0", "40", "50"}, "80", 0, "40", "50", "90", ShortMessage("80")},
-        CorrectionCase{"difference", {"1", "NOSOUND", "0", "52", "37"}, "25", 0, "52", "30", "15", ShortMessage("25")},
-        CorrectionCase{"product", {"8", "NOSOUND", "2", "7", "13"}, "90", 1, "7", "1", "91", ShortMessage("90")},
-        CorrectionCase{"quotient", {"9", "NOSOUND", "3", "6", "14"}, "7", 2, "84", "1", "6", ShortMessage("7")},
-        CorrectionCase{"partial_sum", {"10", "NOSOUND", "5", "50", "20", "70"}, "40", 0, "50", "20", "30",
+        CorrectionCase{"sum", {"0", "NOSOUND", "0", "40", "50"}, "80", Table::Addition, "40", "50", "90", ShortMessage("80")},
+        CorrectionCase{"difference", {"1", "NOSOUND", "0", "52", "37"}, "25", Table::Addition, "52", "30", "15", ShortMessage("25")},
+        CorrectionCase{"product", {"8", "NOSOUND", "2", "7", "13"}, "90", Table::Multiplication, "7", "1", "91", ShortMessage("90")},
+        CorrectionCase{"quotient", {"9", "NOSOUND", "3", "6", "14"}, "7", Table::Division, "84", "1", "6", ShortMessage("7")},
+        CorrectionCase{"partial_sum", {"10", "NOSOUND", "5", "50", "20", "70"}, "40", Table::Addition, "50", "20", "30",
                        ShortMessage("40")},
-        CorrectionCase{"product_of_three", {"13", "NOSOUND", "3", "4", "3", "6"}, "11", 1, "4", "1", "12",
+        CorrectionCase{"product_of_three", {"13", "NOSOUND", "3", "4", "3", "6"}, "11", Table::Multiplication, "4", "1", "12",
                        ProductMessage("11")},
-        CorrectionCase{"fraction", {"14", "NOSOUND", "4", "3", "2", "4"}, "5", 1, "12", "1", "24",
+        CorrectionCase{"fraction", {"14", "NOSOUND", "4", "3", "2", "4"}, "5", Table::Multiplication, "12", "1", "24",
                        ProductMessage("5"), {1}}),
     [](const auto& info) { return String(info.param.name); });
 
@@ -280,11 +276,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SarnothTest, AfterAWrongCellTheRightResultIsRedAndInViewAndTheTableIsClearedAtTheEnd) {
     Start({"8", "NOSOUND", "2", "7", "13"});  // 7 x 13: the product 91 is entry 13, row 7
     PickFirstTwo();
-    common::TForm2* table = common::Form2;
-    testkit::OnNextModal([table](cl::TForm&) { testkit::Click(table->Cell(61)); });
+    PickCellNext(Table::Multiplication, 61);
     bool shownAgain = false;
-    testkit::OnNextModal([table, &shownAgain](cl::TForm&) {
+    testkit::OnNextModal([&shownAgain](cl::TForm&) {
         shownAgain = true;
+        const common::TForm2* table = common::Form2;
         EXPECT_EQ(table->Cell(73)->Caption(), "91");
         EXPECT_EQ(table->Cell(73)->Font().Color(), cl::clRed);
         EXPECT_NE(table->Cell(72)->Font().Color(), cl::clRed);
@@ -293,8 +289,8 @@ TEST_F(SarnothTest, AfterAWrongCellTheRightResultIsRedAndInViewAndTheTableIsClea
     });
     EnterValue("90");
     EXPECT_TRUE(shownAgain);
-    EXPECT_FALSE(AnyRedCell(*table, 90));
-    EXPECT_EQ(table->ScrollBox1->VertScrollPosition(), 0);
+    EXPECT_FALSE(AnyRedCell(*common::Form2, 90));
+    EXPECT_EQ(common::Form2->ScrollBox1->VertScrollPosition(), 0);
     EXPECT_EQ(Form1->S1->Caption(), "91");
 }
 

@@ -26,7 +26,7 @@ protected:
 
     // Step 3's value: a wrong one first when a mistake is due, with the
     // table answered by the right result.
-    void EnterMagnitude(cl::TEdit* edit, int32_t right, bool column, common::TTableForm* table) {
+    void EnterMagnitude(cl::TEdit* edit, int32_t right, bool column, Table table) {
         String typed = cl::IntToStr(right);
         if (mistakePending) {
             mistakePending = false;
@@ -63,11 +63,11 @@ protected:
         if (level <= 6) {
             ASSERT_TRUE(Form1->AnswerEdit->Visible());
             ASSERT_TRUE(Form1->AnswerEdit->Focused());
-            EnterMagnitude(Form1->AnswerEdit, std::abs(result), true, common::Form5);
+            EnterMagnitude(Form1->AnswerEdit, std::abs(result), true, Table::Addition);
         } else {
             ASSERT_TRUE(Form1->Edit2->Focused());
             EnterMagnitude(Form1->Edit2, std::abs(result),
-                           false, level == 9 ? static_cast<common::TTableForm*>(Form6) : common::Form2);
+                           false, level == 9 ? Table::Division : Table::Multiplication);
         }
         ASSERT_TRUE(Form1->Edit3->Visible() && Form1->Edit3->Enabled());
         CloseHintNext();
@@ -93,7 +93,7 @@ protected:
         const int32_t c = Signed(Third);
         PickPair(First, Second);
         const int32_t partial = Signed(First) + Signed(Second);
-        EnterMagnitude(Form1->AnswerEdit, std::abs(partial), true, common::Form5);
+        EnterMagnitude(Form1->AnswerEdit, std::abs(partial), true, Table::Addition);
         CloseHintNext();
         TypeSign(SignOf(partial));
         EXPECT_EQ(HintTexts().back(), "\rCongratulations!\rYou have found the sum of two numbers!");
@@ -107,7 +107,7 @@ protected:
         const int32_t rest = Signed(Third);
         PickPair(First, Second);
         const int32_t product = Signed(First) * Signed(Second);
-        EnterMagnitude(Form1->Edit2, std::abs(product), false, common::Form2);
+        EnterMagnitude(Form1->Edit2, std::abs(product), false, Table::Multiplication);
         CloseHintNext();
         TypeSign(SignOf(product));
         EXPECT_EQ(HintTexts().back(), "\rCongratulations!\rYou have found the product of two numbers!");

@@ -70,18 +70,29 @@ void SarnothTest::CloseHintNext() {
     });
 }
 
-void SarnothTest::PickCellNext(common::TTableForm* table, int cell) {
-    testkit::OnNextModal([table, cell](cl::TForm& form) {
+common::TTableForm* SarnothTest::TableForm(Table table) {
+    switch (table) {
+        case Table::Addition: return common::Form5;
+        case Table::Multiplication: return common::Form2;
+        case Table::Division: return Form6;
+    }
+    return nullptr;
+}
+
+void SarnothTest::PickCellNext(Table which, int cell) {
+    testkit::OnNextModal([which, cell](cl::TForm& form) {
+        common::TTableForm* table = TableForm(which);
         ASSERT_EQ(&form, table);
         testkit::Click(table->Cell(cell));
     });
 }
 
-void SarnothTest::PickResultNext(common::TTableForm* table, const String& result) {
-    testkit::OnNextModal([table, result](cl::TForm& form) {
+void SarnothTest::PickResultNext(Table which, const String& result) {
+    testkit::OnNextModal([which, result](cl::TForm& form) {
+        common::TTableForm* table = TableForm(which);
         ASSERT_EQ(&form, table);
         // The result cells are the last third.
-        const int cells = table == common::Form5 ? 30 : 90;
+        const int cells = which == Table::Addition ? 30 : 90;
         for (int n = cells / 3 * 2 + 1; n <= cells; ++n)
             if (table->Cell(n)->Caption() == result) {
                 testkit::Click(table->Cell(n));

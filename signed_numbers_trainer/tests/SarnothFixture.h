@@ -16,6 +16,13 @@ namespace sarnoth::testing {
 using cl::String;
 
 class SarnothTest : public ::testing::Test {
+public:
+    // The tables are made on first use, so a responder names which one.
+    enum class Table { Addition, Multiplication, Division };
+    static common::TTableForm* TableForm(Table table);
+    // The texts of the hint box as shown, in order.
+    static std::vector<String>& HintTexts();
+
 protected:
     void TearDown() override;
 
@@ -39,15 +46,11 @@ protected:
     static void CloseHintNext();
     // The next modal showing of the table clicks the first result cell that
     // shows this number (or cell n when given).
-    static void PickResultNext(common::TTableForm* table, const String& result);
-    static void PickCellNext(common::TTableForm* table, int cell);
+    static void PickResultNext(Table table, const String& result);
+    static void PickCellNext(Table table, int cell);
 
     std::vector<cl::journal::Entry> Boxes() const { return testkit::JournalOf("MessageBox"); }
-public:
-    // The texts of the hint box as shown, in order.
-    static std::vector<String>& HintTexts();
 
-protected:
     // Puts every voice file into the "Sounds" folder, so that the voices
     // played show in the journal (start with "SOUND").
     void InstallVoices();
