@@ -514,6 +514,7 @@ void TApplication::DestroyForms() {
 
 void TApplication::Reset() {
     DestroyForms();
+    Title.clear();
     terminated_ = false;
     loopExits_.clear();
 }
