@@ -452,7 +452,8 @@ private:
         Check(ReadFile(Suite("Gamer.nam")) == "Guest", "\"Gamer.nam\" holds \"" + ReadFile(Suite("Gamer.nam")) + "\"");
         Check(WaitFor([&] { return display_.WindowShown("Tumbul on the maze"); }, 15000), "the maze does not show");
         Pause(1000);
-        Check(display_.HasTheKeyboard("Tumbul on the maze"), "the started game's window does not have the keys");
+        Check(WaitFor([&] { return display_.HasTheKeyboard("Tumbul on the maze"); }, 5000),
+              "the started game's window does not have the keys");
         Say("the launcher started the maze game with its four arguments from its folder");
     }
 
