@@ -516,6 +516,7 @@ void TApplication::DestroyForms() {
 
 void TApplication::Reset() {
     DestroyForms();
+    Title.clear();
     terminated_ = false;
     loopExits_.clear();
 }

@@ -15,6 +15,7 @@
 #include "CodePage.h"
 #include "Host.h"
 #include "Journal.h"
+#include "RunTimeDetail.h"
 
 namespace cl {
 
@@ -101,8 +102,9 @@ String ParamStr(int index) {
 // ---- the one random generator -------------------------------------------
 
 namespace {
+constexpr uint32_t kStartSeed = 12345u;
 std::mt19937& Generator() {
-    static std::mt19937 generator(12345u);
+    static std::mt19937 generator(kStartSeed);
     return generator;
 }
 std::deque<int>& Script() {
@@ -148,6 +150,12 @@ void ScriptRandom(const std::vector<int>& values) {
 }
 size_t ScriptedRandomLeft() { return Script().size(); }
 uint64_t RandomCallCount() { return g_randomCalls; }
+
+void detail::ResetRandom() {
+    Generator().seed(kStartSeed);
+    Script().clear();
+    g_randomCalls = 0;
+}
 
 // ---- paths ---------------------------------------------------------------
 

@@ -30,6 +30,7 @@
 #include "Process.h"
 #include "Native.h"
 #include "QtBridge.h"
+#include "RunTimeDetail.h"
 #include "TestProgram.h"
 
 namespace testkit {
@@ -246,11 +247,56 @@ TestHost& TheTestHost() {
     return host;
 }
 
+WindowSize& FirstScreenSize() {
+    static WindowSize size{};
+    return size;
+}
+
+// What the layer holds between tests, put back as a new process has it:
+// no forms and no end, no command line or title, an empty journal, no
+// responders or stand-in, the test host, the generator as at start and
+// the screen's first size.
+void StartLayerAfresh() {
+    ResetProgram();
+    cl::SetCommandLine(String(), {});
+    cl::journal::Clear();
+    BoxAnswers().clear();
+    ModalActions().clear();
+    StandIn() = nullptr;
+    cl::SetHost(&TheTestHost());
+    cl::detail::ResetRandom();
+    const WindowSize first = FirstScreenSize();
+    if (cl::Screen->Width() != first.Width || cl::Screen->Height() != first.Height)
+        SetScreenSize(first.Width, first.Height);
+}
+
+std::vector<std::function<void()>>& ProgramResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+// Every test starts so, also when all the tests of a binary run in one
+// process, so that none sees what an earlier one left behind.
+class FreshStart final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        StartLayerAfresh();
+        for (const auto& reset : ProgramResets()) reset();
+    }
+};
+
 }  // namespace
 
 void detail::BecomeTestProgram() {
     cl::journal::SetRecording(true);
     cl::SetHost(&TheTestHost());
+    FirstScreenSize() = {cl::Screen->Width(), cl::Screen->Height()};
+    // Owned by the listener list from here on.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
+}
+
+bool ResetBeforeEachTest(std::function<void()> reset) {
+    ProgramResets().push_back(std::move(reset));
+    return true;
 }
 
 RealRun::RealRun() { cl::SetHost(&cl::detail::RealHost()); }

@@ -77,6 +77,13 @@ bool ProgramEnded();
 // Destroys the forms the program made and clears its end, so that the next
 // test can start a program afresh in the same test process.
 void ResetProgram();
+// Every test starts with the layer as in a new process (no forms, journal,
+// responders, stand-in or scripted draws; the first seed and screen size),
+// also when all the tests of a binary run in one process. A program's tests
+// add what the program itself keeps (its state object, its form variables):
+// the reset runs before every test, after the layer's. For a namespace-scope
+// `const bool registered = testkit::ResetBeforeEachTest(...);`.
+bool ResetBeforeEachTest(std::function<void()> reset);
 
 // For its lifetime the layer runs on the real host, as in a real run: Qt's
 // loops and boxes answered by nobody but the user, real sleeps, ticking

@@ -7,11 +7,26 @@
 #include "Hints.h"
 #include "Primes.h"
 #include "Process.h"
+#include "Rules.h"
+#include "SharedState.h"
 #include "ProgramMain.h"
 #include "StepRules.h"
 #include "Table.h"
 
 namespace pellix::testing {
+
+namespace {
+
+// The trainer's own state as a new process has it (the test kit puts the
+// layer back): no form variables, no pick, a fresh exercise.
+const bool kFreshTrainer = testkit::ResetBeforeEachTest([] {
+    Form1 = nullptr;
+    DefBox = nullptr;
+    common::testing::ResetSharedState();
+    State = ExerciseState{};
+});
+
+}  // namespace
 
 std::vector<int> ScriptOf(int level, const DrawnExercise& exercise) {
     std::vector<int> draws;

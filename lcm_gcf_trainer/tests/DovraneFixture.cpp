@@ -4,6 +4,7 @@
 
 #include "AssetNames.h"
 #include "Prime.h"
+#include "SharedState.h"
 #include "ProgramMain.h"
 #include "Rules.h"
 #include "Hints.h"
@@ -13,30 +14,15 @@ namespace dovrane::testing {
 
 namespace {
 
-// Every test starts as if in a process of its own, also when the tests of
-// this binary run in one: no forms, an empty journal, no scripted draws
-// left, and a fresh exercise.
-class FreshStart : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
-        testkit::ResetProgram();
-        // The program's form variables name no form until it makes them again.
-        Form1 = nullptr;
-        common::Form2 = nullptr;
-        Form3 = nullptr;
-        common::Form4 = nullptr;
-        DefBox = nullptr;
-        testkit::ClearJournal();
-        while (cl::ScriptedRandomLeft() > 0) cl::Random(1 << 30);
-        common::TablePick = 0;
-        common::HintButton = 0;
-        State = TrainerState{};
-    }
-};
-
-const bool kFreshStartInstalled = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
-    return true;
-}();
+// The trainer's own state as a new process has it (the test kit puts the
+// layer back): no form variables, no pick, a fresh exercise.
+const bool kFreshTrainer = testkit::ResetBeforeEachTest([] {
+    Form1 = nullptr;
+    Form3 = nullptr;
+    DefBox = nullptr;
+    common::testing::ResetSharedState();
+    State = TrainerState{};
+});
 
 }  // namespace
 

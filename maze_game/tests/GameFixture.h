@@ -21,6 +21,7 @@
 #include "Maze.h"
 #include "MazeModel.h"
 #include "Process.h"
+#include "Rules.h"
 #include "TestKit.h"
 
 namespace gamefixture {
@@ -37,8 +38,12 @@ inline void ResetWimbrel() {
     testkit::ResetProgram();
     cl::SetProcessStandIn(nullptr);
     testkit::ClearJournal();
+    wimbrel::Form5 = nullptr;
+    wimbrel::DefBox = nullptr;
     Game = {};
 }
+// So also before every test, whether it starts the game or not.
+inline const bool kFreshGame = testkit::ResetBeforeEachTest(ResetWimbrel);
 
 inline void StartWimbrel(const String& exePath, const std::vector<String>& args) {
     ResetWimbrel();

@@ -8,40 +8,23 @@
 #include "Div_Tab.h"
 #include "ProgramMain.h"
 #include "Rules.h"
-#include "Table.h"
-#include "Unit2.h"
+#include "SharedState.h"
 
 namespace sarnoth::testing {
 
 namespace {
 
-// Every test starts as if in a process of its own, also when the tests of
-// this binary run in one: no forms, an empty journal, a fresh exercise.
-class FreshStart : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
-        testkit::ResetProgram();
-        Form1 = nullptr;
-        Form6 = nullptr;
-        DefBox = nullptr;
-        common::Form2 = nullptr;
-        common::Form3 = nullptr;
-        common::Form4 = nullptr;
-        common::Form5 = nullptr;
-        testkit::ClearJournal();
-        while (cl::ScriptedRandomLeft() > 0) cl::Random(1 << 30);
-        common::TablePick = 0;
-        common::AddTablePick = 0;
-        DivTablePick = 0;
-        common::HintButton = 0;
-        State = Exercise{};
-        SarnothTest::HintTexts().clear();
-    }
-};
-
-const bool kFreshStartInstalled = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
-    return true;
-}();
+// The trainer's own state as a new process has it (the test kit puts the
+// layer back): no form variables, no pick, no hint read, a fresh exercise.
+const bool kFreshTrainer = testkit::ResetBeforeEachTest([] {
+    Form1 = nullptr;
+    Form6 = nullptr;
+    DefBox = nullptr;
+    DivTablePick = 0;
+    common::testing::ResetSharedState();
+    State = Exercise{};
+    SarnothTest::HintTexts().clear();
+});
 
 }  // namespace
 

@@ -19,6 +19,8 @@ namespace {
 
 class Question : public TrevastTest {
 protected:
+    static constexpr uint32_t kSeed = 1;
+
     // The game with the stand-in at the place argument 1 names.
     void StartWithTrainer(const std::vector<String>& args, bool trainerPresent = true) {
         const String trainer = cl::NativePath(args[0]);
@@ -26,6 +28,9 @@ protected:
         suite.MakeFolder(trainerFolder);
         if (trainerPresent) fs::copy_file(STANDIN_TRAINER, suite.Path(trainer));
         StartGame(args);
+        // The game seeds from the clock; the "?" it tops up after a line
+        // could land on a cell a test reads. A fixed seed plays one game.
+        cl::RandSeed(kSeed);
         LayPattern();
         Game.Board[3][3] += 50;  // a "?" that makes no line once answered
     }

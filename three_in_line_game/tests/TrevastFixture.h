@@ -14,6 +14,7 @@
 #include "BoardModel.h"
 #include "Journal.h"
 #include "MainUnit.h"
+#include "Rules.h"
 #include "TestKit.h"
 
 namespace trevastfixture {
@@ -21,6 +22,14 @@ namespace trevastfixture {
 using cl::String;
 using trevast::Form5;
 using trevast::Game;
+
+// The game's own state as a new process has it (the test kit puts the
+// layer back): no form variables and a game not begun.
+inline const bool kFreshGame = testkit::ResetBeforeEachTest([] {
+    Form5 = nullptr;
+    trevast::DefBox = nullptr;
+    Game = {};
+});
 
 inline const std::vector<String> kDemoGame = {"DEMO", "LCM", "NOSOUND", "OPEN"};
 inline const std::vector<String> kTrainerGame = {"Dovrane\\Dovrane.exe", "BOTH", "SOUND", "OPEN"};
