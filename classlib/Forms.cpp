@@ -528,7 +528,12 @@ void TApplication::FormDestroyed(TForm* form) {
 void TApplication::Run() {
     if (terminated_ || forms_.empty()) return;
     TForm* main = forms_.front();
-    Dispatch([main] { main->Show(); });
+    Dispatch([main] {
+        main->Show();
+        // The program that started this one waits and has given up the
+        // keys; without a window manager nobody else hands them on.
+        main->SetFocus();
+    });
     if (!terminated_) TheHost().RunMainLoop();
 }
 
