@@ -286,11 +286,13 @@ void TForm::ApplyGeometry() {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         w->resize(ClientWidth(), ClientHeight());
     }
-    // Left and Top are the frame's corner. Once the window exists, its
+    // Left and Top are the frame's corner. While the window is shown, its
     // frame's size may still be unknown (the window manager tells it a little
     // after the showing), so the window is asked to place its frame there
-    // rather than its client area moved by a frame of no size.
-    QWindow* window = w->testAttribute(Qt::WA_WState_Created) ? w->windowHandle() : nullptr;
+    // rather than its client area moved by a frame of no size. A hidden
+    // window is moved through its widget: the window alone would forget the
+    // place and show again where it was shown last.
+    QWindow* window = w->testAttribute(Qt::WA_WState_Created) && w->isVisible() ? w->windowHandle() : nullptr;
     if (window)
         window->setFramePosition(QPoint(Left(), Top()));
     else
@@ -526,7 +528,12 @@ void TApplication::FormDestroyed(TForm* form) {
 void TApplication::Run() {
     if (terminated_ || forms_.empty()) return;
     TForm* main = forms_.front();
-    Dispatch([main] { main->Show(); });
+    Dispatch([main] {
+        main->Show();
+        // The program that started this one waits and has given up the
+        // keys; without a window manager nobody else hands them on.
+        main->SetFocus();
+    });
     if (!terminated_) TheHost().RunMainLoop();
 }
 

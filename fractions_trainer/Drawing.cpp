@@ -56,59 +56,42 @@ void ShowAt(cl::TControl* control, int left, int top) {
     control->Show();
 }
 
-// The factor of fraction i is asked for: its sign pair, its edit, the
-// labels after it moved right and the window widened.
+// The factor of fraction i is asked for: the bars after the first and the
+// signs between them, its sign pair, its edit, the labels after it moved
+// right and the window widened. With two fractions the equals sign takes
+// the place of the second sign and the result bar that of the third bar.
 struct FactorLayout {
+    Span secondBar;
+    Span secondSign;  // or the equals sign of two fractions
+    Span thirdBar;    // or the result bar of two fractions
+    Span equals;      // of three fractions
+    Span resultBar;   // of three fractions
     int signLeft;
-    int secondLeft;        // nom2/den2; 0: unchanged
-    int thirdLeft;         // nom3/den3; 0: unchanged
-    int lcdLeft[2];        // den_res with two, three fractions
+    int secondLeft;   // nom2/den2; 0: unchanged
+    int thirdLeft;    // nom3/den3; 0: unchanged
+    int lcdLeft[2];   // den_res with two, three fractions
     int width[2];
 };
 constexpr FactorLayout kFactorLayouts[] = {
-    {270, 350, 420, {420, 490}, {490, 560}},
-    {390, 0, 470, {470, 540}, {540, 610}},
-    {510, 0, 0, {590, 590}, {660, 660}},
+    {{348, 397}, {402, 413}, {418, 467}, {472, 483}, {488, 537}, 270, 350, 420, {420, 490}, {490, 560}},
+    {{348, 447}, {452, 463}, {468, 517}, {522, 533}, {538, 587}, 390, 0, 470, {470, 540}, {540, 610}},
+    {{348, 447}, {452, 463}, {468, 567}, {572, 583}, {588, 647}, 510, 0, 0, {590, 590}, {660, 660}},
 };
 
 void DrawFactorStep(TForm1& form, cl::TCanvas& c, const LevelInfo& info, int fraction) {
     const bool three = info.fractions == 3;
+    const FactorLayout& layout = kFactorLayouts[fraction];
     Bar(c, {228, 327});
     SignAt(c, {332, 343}, info.firstSign);
-    switch (fraction) {
-        case 0:
-            Bar(c, {348, 397});
-            if (!three) {
-                Equals(c, {402, 413});
-                Bar(c, {418, 467});
-                break;
-            }
-            Bar(c, {418, 467});
-            SignAt(c, {402, 413}, info.secondSign);
-            Equals(c, {472, 483});
-            Bar(c, {488, 537});
-            break;
-        case 1:
-            Bar(c, {348, 447});
-            if (!three) {
-                Equals(c, {452, 463});
-                Bar(c, {468, 517});
-                break;
-            }
-            Bar(c, {468, 517});
-            SignAt(c, {452, 463}, info.secondSign);
-            Equals(c, {522, 533});
-            Bar(c, {538, 587});
-            break;
-        default:
-            Bar(c, {348, 447});
-            Bar(c, {468, 567});
-            SignAt(c, {452, 463}, info.secondSign);
-            Equals(c, {572, 583});
-            Bar(c, {588, 647});
-            break;
+    Bar(c, layout.secondBar);
+    Bar(c, layout.thirdBar);
+    if (three) {
+        SignAt(c, layout.secondSign, info.secondSign);
+        Equals(c, layout.equals);
+        Bar(c, layout.resultBar);
+    } else {
+        Equals(c, layout.secondSign);
     }
-    const FactorLayout& layout = kFactorLayouts[fraction];
     ShowAt(form.X(2 * fraction + 1), layout.signLeft, 56);
     ShowAt(form.X(2 * fraction + 2), layout.signLeft, 88);
     form.Edit(FactorEditOf(fraction))->SetTop(84);

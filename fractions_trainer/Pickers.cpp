@@ -1,5 +1,7 @@
 #include "Pickers.h"
 
+#include <array>
+
 #include "Add_Tab.h"
 #include "Hints.h"
 #include "Table.h"
@@ -21,6 +23,20 @@ void PlaceBesideEntryEdit(cl::TForm& table) {
     }
 }
 
+// Entry k of a table: the first number every entry shares, the second
+// numbers and the results by entry.
+template <size_t Entries>
+void FillEntries(common::TTableForm& table, int32_t first, const std::array<int32_t, Entries>& second,
+                 const std::array<int32_t, Entries>& result) {
+    constexpr int entries = static_cast<int>(Entries);
+    for (int k = 1; k <= entries; ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        table.Cell(k)->SetCaption(cl::IntToStr(first));
+        table.Cell(entries + k)->SetCaption(cl::IntToStr(second[i]));
+        table.Cell(2 * entries + k)->SetCaption(cl::IntToStr(result[i]));
+    }
+}
+
 }  // namespace
 
 void PickFromAdditionTable(int32_t x, int32_t y, const cl::String& message) {
@@ -30,13 +46,8 @@ void PickFromAdditionTable(int32_t x, int32_t y, const cl::String& message) {
     table.SetTop(Form1->Top() + resultEdit->Top() + 58);
     const AdditionFill fill = FillAdditionTable(x, y);
     table.SetSigns(fill.sign);
-    constexpr int entries = common::TForm5::Entries;
-    for (int k = 1; k <= entries; ++k) {
-        const size_t i = static_cast<size_t>(k - 1);
-        table.Cell(k)->SetCaption(cl::IntToStr(fill.firstAddend));
-        table.Cell(entries + k)->SetCaption(cl::IntToStr(fill.second[i]));
-        table.Cell(2 * entries + k)->SetCaption(cl::IntToStr(fill.sum[i]));
-    }
+    static_assert(std::tuple_size_v<decltype(fill.sum)> == common::TForm5::Entries);
+    FillEntries(table, fill.firstAddend, fill.second, fill.sum);
     common::AddTablePick = 0;
     do {
         ShowHintBox(false, false, message, "", "%");
@@ -51,13 +62,8 @@ void PickFromMultiplicationTable(int32_t denominator, int32_t factor, const cl::
     common::TForm2& table = *common::Form2;
     PlaceBesideEntryEdit(table);
     const MultiplicationFill fill = FillMultiplicationTable(denominator, factor);
-    constexpr int entries = common::TForm2::Entries;
-    for (int k = 1; k <= entries; ++k) {
-        const size_t i = static_cast<size_t>(k - 1);
-        table.Cell(k)->SetCaption(cl::IntToStr(fill.first));
-        table.Cell(entries + k)->SetCaption(cl::IntToStr(fill.second[i]));
-        table.Cell(2 * entries + k)->SetCaption(cl::IntToStr(fill.product[i]));
-    }
+    static_assert(std::tuple_size_v<decltype(fill.product)> == common::TForm2::Entries);
+    FillEntries(table, fill.first, fill.second, fill.product);
     const int32_t product = cl::StrToInt(productText);
     common::TablePick = 0;
     do {

@@ -1,5 +1,7 @@
 #include "Encounters.h"
 
+#include <functional>
+
 #include "AssetNames.h"
 #include "Forms.h"
 #include "GameOver.h"
@@ -34,6 +36,22 @@ bool PenaltyEndsGame() {
     return true;
 }
 
+// The question, asked with the game minimised: a right answer earns the
+// reward and the counters show it; a wrong one undoes what `wrong` says
+// and costs the penalty. The window comes back unless the game ended: true.
+bool AskMinimised(const std::function<void()>& reward, const std::function<void()>& wrong = {}) {
+    cl::Application->Minimize();
+    if (AskTrainer()) {
+        reward();
+        Form5->ShowCounters();
+    } else {
+        if (wrong) wrong();
+        if (PenaltyEndsGame()) return true;
+    }
+    cl::Application->Restore();
+    return false;
+}
+
 bool WantsToBeEaten() {
     PlaySoundFile(sounds::BeEatenSound);
     return cl::Application->MessageBox(BeEatenText, BeEatenCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) == cl::IDYES;
@@ -60,16 +78,9 @@ bool AnimalAttacks(int index, const MazeObject& before) {
     if (WantsToBeEaten()) {
         Game.MazeAnimals[index] = before;
         if (Eaten()) return true;
-    } else {
-        cl::Application->Minimize();
-        if (AskTrainer()) {
-            BeatAttacker(Game, index);
-            Form5->ShowCounters();
-        } else {
-            Game.MazeAnimals[index] = before;
-            if (PenaltyEndsGame()) return true;
-        }
-        cl::Application->Restore();
+    } else if (AskMinimised([index] { BeatAttacker(Game, index); },
+                            [index, &before] { Game.MazeAnimals[index] = before; })) {
+        return true;
     }
     Game.TimerPaused = false;
     return false;
@@ -94,15 +105,10 @@ void DoorApproached(int x, int y) {
     PlaySoundFile(sounds::DoorLockedSound);
     if (cl::MessageDlg(DoorQuestionText, cl::mtConfirmation, cl::mbOKCancel) != cl::mrOk) return;
     PlaySoundFile(sounds::DoorbellSound);
-    cl::Application->Minimize();
-    if (AskTrainer()) {
+    AskMinimised([x, y] {
         PlaySoundFile(sounds::DoorOpenedSound);
         OpenDoor(Game, x, y);
-        Form5->ShowCounters();
-    } else if (PenaltyEndsGame()) {
-        return;
-    }
-    cl::Application->Restore();
+    });
 }
 
 void ItemReached() {
@@ -117,14 +123,7 @@ void AnimalApproached(int x, int y) {
         Eaten();
         return;
     }
-    cl::Application->Minimize();
-    if (AskTrainer()) {
-        BeatAnimal(Game, x, y);
-        Form5->ShowCounters();
-    } else if (PenaltyEndsGame()) {
-        return;
-    }
-    cl::Application->Restore();
+    AskMinimised([x, y] { BeatAnimal(Game, x, y); });
 }
 
 void ClockTick() {

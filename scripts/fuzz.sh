@@ -32,8 +32,13 @@ mkdir -p "build-fuzz/corpus/${target}" "${found}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="default.warning=false"
 # The file readers' inputs are written for every run: in memory when the
-# machine has a memory file system (a rename on a disk may wait for it).
-[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# machine has a memory file system (a rename on a disk may wait for it), in
+# a folder removed afterwards (libFuzzer may end without running destructors).
+shared=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && shared=/dev/shm
+TMPDIR="$(mktemp -d "${shared}/suite-fuzz-run-XXXXXX")"
+export TMPDIR
+trap 'rm -rf "${TMPDIR}"' EXIT
 status=0
 nice -n 19 "build-fuzz/fuzz/fuzz_${target}" -max_total_time="${seconds}" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="${found}/" "build-fuzz/corpus/${target}" "fuzz/corpus/${target}" || status=$?

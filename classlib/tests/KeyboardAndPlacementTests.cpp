@@ -350,6 +350,21 @@ TEST_P(Placement, AShownFormThatIsMovedOrGrownIsPlacedByTheCornerOfItsFrame) {
     delete form;
 }
 
+// A box shown again and again, each time somewhere else: a hidden form
+// moved while hidden shows at its new place, not where it was shown last.
+TEST_P(Placement, AFormMovedWhileHiddenShowsAtItsNewPlace) {
+    auto* form = new TForm();
+    form->SetBounds(100, 100, 300, 200);
+    form->Show();
+    form->Hide();
+    form->SetLeft(300);
+    form->SetTop(220);
+    form->Show();
+    EXPECT_EQ(qt::WidgetOf(form)->pos(), QPoint(300, 220));
+    EXPECT_EQ(qt::WidgetOf(form)->windowHandle()->framePosition(), QPoint(300, 220));
+    delete form;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Placement,
                          ::testing::Values(ScreenCase{"Screen1024x768", 1024, 768},
                                            ScreenCase{"Screen1366x768", 1366, 768},

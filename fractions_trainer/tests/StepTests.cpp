@@ -404,5 +404,60 @@ TEST_F(Steps, TheSurfaceShowsTheBarsAndSignsOfEachStep) {
     testkit::Click(Form1->SpeedButton2);
 }
 
+// The inked runs of a row of the surface, from x = 200 on: [first, last].
+std::vector<std::pair<int, int>> InkedRuns(int y) {
+    const QImage s = testkit::Surface(Form1->PaintBox1);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 200; x < s.width(); ++x) {
+        if (QColor(s.pixel(x, y)) != QColor(Qt::black)) continue;
+        if (!runs.empty() && runs.back().second == x - 1) runs.back().second = x;
+        else runs.push_back({x, x});
+    }
+    return runs;
+}
+
+using Runs = std::vector<std::pair<int, int>>;
+
+TEST_F(Steps, EachFactorOfThreeFractionsMovesTheBarsSignsAndEquals) {
+    Solved(4, Exercise({2, 2, 2, 3, 2, 5}, {1, 1, 3}, {4, 6, 10}));
+    ASSERT_EQ(State.Lcd, 60);
+    // The bars and the signs' strokes lie on row 82; rows 79 and 86 cross
+    // the two plus signs' upright strokes and hold the equals sign.
+    const struct {
+        Runs bars;
+        Runs equals;
+    } steps[] = {
+        {{{228, 326}, {332, 342}, {348, 396}, {402, 412}, {418, 466}, {488, 536}}, {{337, 337}, {407, 407}, {472, 482}}},
+        {{{228, 326}, {332, 342}, {348, 446}, {452, 462}, {468, 516}, {538, 586}}, {{337, 337}, {457, 457}, {522, 532}}},
+        {{{228, 326}, {332, 342}, {348, 446}, {452, 462}, {468, 566}, {588, 646}}, {{337, 337}, {457, 457}, {572, 582}}},
+    };
+    for (int fraction = 0; fraction < 3; ++fraction) {
+        EXPECT_EQ(InkedRuns(82), steps[fraction].bars) << "fraction " << fraction;
+        EXPECT_EQ(InkedRuns(79), steps[fraction].equals) << "fraction " << fraction;
+        EXPECT_EQ(InkedRuns(86), steps[fraction].equals) << "fraction " << fraction;
+        TypeAndEnter(FactorEditOf(fraction), cl::IntToStr(60 / State.Shown.denominators[static_cast<size_t>(fraction)]));
+    }
+    testkit::AnswerNextBox(cl::IDYES);
+    testkit::Click(Form1->SpeedButton2);
+}
+
+TEST_F(Steps, EachFactorOfTwoFractionsMovesTheBarsAndEquals) {
+    Solved(7, Exercise({2, 3, 5, 2, 2, 3}, {7, 1}, {30, 12}));
+    const struct {
+        Runs bars;
+        Runs equals;
+    } steps[] = {
+        {{{228, 326}, {332, 342}, {348, 396}, {418, 466}}, {{402, 412}}},
+        {{{228, 326}, {332, 342}, {348, 446}, {468, 516}}, {{452, 462}}},
+    };
+    for (int fraction = 0; fraction < 2; ++fraction) {
+        EXPECT_EQ(InkedRuns(82), steps[fraction].bars) << "fraction " << fraction;
+        EXPECT_EQ(InkedRuns(79), steps[fraction].equals) << "fraction " << fraction;
+        TypeAndEnter(FactorEditOf(fraction), cl::IntToStr(State.Lcd / State.Shown.denominators[static_cast<size_t>(fraction)]));
+    }
+    testkit::AnswerNextBox(cl::IDYES);
+    testkit::Click(Form1->SpeedButton2);
+}
+
 }  // namespace
 }  // namespace pellix::testing

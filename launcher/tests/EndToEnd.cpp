@@ -143,6 +143,15 @@ public:
         return true;
     }
 
+    // Whether the window of this title holds the keyboard focus, with no
+    // click or focus request from outside: what a pupil who just types has.
+    bool HasTheKeyboard(const QString& title) const {
+        const auto ids = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+        const auto focused = Run("xdotool", {"getwindowfocus"});
+        if (!ids || !focused) return false;
+        return QString(*ids).split('\n', Qt::SkipEmptyParts).contains(QString(*focused).trimmed());
+    }
+
     QImage Screenshot() const {
         const auto png = Run("import", {"-display", name_, "-window", "root", "png:-"});
         return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
@@ -443,6 +452,8 @@ private:
         Check(ReadFile(Suite("Gamer.nam")) == "Guest", "\"Gamer.nam\" holds \"" + ReadFile(Suite("Gamer.nam")) + "\"");
         Check(WaitFor([&] { return display_.WindowShown("Tumbul on the maze"); }, 15000), "the maze does not show");
         Pause(1000);
+        Check(WaitFor([&] { return display_.HasTheKeyboard("Tumbul on the maze"); }, 5000),
+              "the started game's window does not have the keys");
         Say("the launcher started the maze game with its four arguments from its folder");
     }
 

@@ -172,6 +172,21 @@ TEST_F(GameOver, AFileThatCannotBeRewrittenIsReportedAfterTheMemoShowsItsTwoHead
     EXPECT_TRUE(Form5->CloseButton->Visible());
 }
 
+TEST_F(GameOver, AFullDiskIsReportedInTheErrorBoxAndTheOldTableKept) {
+    const String old = PlayerLine(900) + "\r\n";
+    suite.WriteFile("Wimbrel/Wimbrel.hrs", old);
+    testkit::AnswerNextBox(cl::IDOK);  // the run time's error box
+    {
+        testkit::FullDisk full;
+        ClickExit(cl::IDYES);
+    }
+    const auto errors = testkit::JournalOf("ErrorBox");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "Flush error on file " + suite.Path("Wimbrel/Wimbrel.hrs"));
+    EXPECT_EQ(suite.ReadFile("Wimbrel/Wimbrel.hrs"), old);
+    EXPECT_TRUE(Form5->Memo1->Visible());
+}
+
 TEST_F(GameOver, RunningOutOfHealthInATickEndsTheGameOnce) {
     Game.Health = 10;
     Game.Score = 5000;  // 4000 after the bite: listed
