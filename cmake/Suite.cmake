@@ -29,6 +29,10 @@ function(suite_test target)
   cmake_parse_arguments(T "" "" "LIBS;SOURCES" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} classlib_testkit GTest::gtest)
+  # GoogleTest is in every test source and costs seconds to parse each time;
+  # parsed once per test program instead. (Not the test kit: its Qt header
+  # would hand Qt's keyword macros to sources that must not see them.)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <functional>)
   target_compile_definitions(${target} PRIVATE SUITE_DIR="${SUITE_DIR}"
     TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${target}
