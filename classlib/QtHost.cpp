@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <chrono>
 #include <thread>
 
@@ -92,6 +93,66 @@ private:
     QTimer timer_;
 };
 
+// A program that plays its first voice while its window is being shown would
+// load the sound libraries (tens of milliseconds) before the window is on the
+// screen. While a shown window waits to be drawn, the voice is held and the
+// libraries are loaded from the event loop once the window is drawn.
+bool AWindowWaitsToBeDrawn() {
+    for (TForm* form : Application->Forms()) {
+        const QWidget* widget = qt::WidgetOf(form);
+        if (!widget->isVisible()) continue;
+        const QWindow* window = widget->windowHandle();
+        if (!window || !window->isExposed()) return true;
+    }
+    return false;
+}
+
+class SoundAfterFirstDraw final : public media::Backend {
+public:
+    SoundAfterFirstDraw() { StartWhenDrawn(); }
+
+    void Open(const char* absolutePath) override {
+        if (loaded_) return Real([&](media::Backend& b) { b.Open(absolutePath); });
+        file_ = absolutePath;
+        playing_ = false;
+    }
+    void Play() override {
+        if (loaded_) return Real([](media::Backend& b) { b.Play(); });
+        playing_ = !file_.empty();
+    }
+    void Stop() override {
+        if (loaded_) return Real([](media::Backend& b) { b.Stop(); });
+        playing_ = false;
+    }
+    bool Playing() const override { return loaded_ ? real_ && real_->Playing() : playing_; }
+
+private:
+    static constexpr int kPollMs = 10;
+    static constexpr int kMostPolls = 100;  // a window never drawn does not keep the voice back for long
+
+    void Real(const std::function<void(media::Backend&)>& call) {
+        if (real_) call(*real_);
+    }
+    void StartWhenDrawn() {
+        if (AWindowWaitsToBeDrawn() && polls_++ < kMostPolls) {
+            QTimer::singleShot(kPollMs, &guard_, [this] { StartWhenDrawn(); });
+            return;
+        }
+        loaded_ = true;
+        real_ = media::LoadModuleBackend();
+        if (!real_ || file_.empty()) return;
+        real_->Open(file_.c_str());
+        if (playing_) real_->Play();
+    }
+
+    QObject guard_;  // ends the pending poll with the backend
+    std::unique_ptr<media::Backend> real_;
+    bool loaded_ = false;
+    bool playing_ = false;
+    std::string file_;
+    int polls_ = 0;
+};
+
 class QtHost final : public Host {
 public:
     int ShowBox(const BoxCall& call) override {
@@ -134,7 +195,10 @@ public:
         return std::make_unique<QtClock>(std::move(tick));
     }
 
-    std::unique_ptr<media::Backend> MakeSoundOutput() override { return media::LoadModuleBackend(); }
+    std::unique_ptr<media::Backend> MakeSoundOutput() override {
+        if (AWindowWaitsToBeDrawn()) return std::make_unique<SoundAfterFirstDraw>();
+        return media::LoadModuleBackend();
+    }
 };
 
 }  // namespace
