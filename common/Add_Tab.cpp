@@ -17,10 +17,12 @@ TForm5::TForm5() : TTableForm("Addition table", 379, 131, 14) {
         {11, {64, 248}, 40},  // second addend
         {21, {120, 304}, 40}, // sum
     };
-    BuildCells(Entries, columns);
-    for (int n = 1; n <= CellCount; ++n) Cell(n)->Font().SetSize(12);
-    // In each half row r has the sign 2r - 1 and the "=" 2r.
-    AddRowLabels(Rows, {{1, 11}, {2, 12}, 2, {49, 233}, {105, 289}, 0, 0}, "+");
+    OnFirstUse([this] {
+        BuildCells(Entries, columns);
+        for (int n = 1; n <= CellCount; ++n) Cell(n)->Font().SetSize(12);
+        // In each half row r has the sign 2r - 1 and the "=" 2r.
+        AddRowLabels(Rows, {{1, 11}, {2, 12}, 2, {49, 233}, {105, 289}, 0, 0}, "+");
+    });
 }
 
 void TForm5::SetSigns(const cl::String& sign) {

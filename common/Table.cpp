@@ -33,23 +33,27 @@ TForm2::TForm2() : TTableForm("Multiplication table", 381, 134, 12) {
         {31, {56, 240}, 30},   // second factor
         {61, {108, 292}, 50},  // product
     };
-    BuildCells(Entries, columns);
-    AddRowLabels(Rows,
-                 {{FirstSignLabel[0], FirstSignLabel[1]}, {FirstEqualsLabel[0], FirstEqualsLabel[1]}, 1, {40, 224},
-                  {90, 274}, 4, 14},
-                 "");
-    // The symbol face's "r" is the multiplication sign.
-    for (int n = 1; n <= SignCount; ++n) SetSignLook(Label(n), "r", "Webdings", 10, 14, 18);
+    OnFirstUse([this] {
+        BuildCells(Entries, columns);
+        AddRowLabels(Rows,
+                     {{FirstSignLabel[0], FirstSignLabel[1]}, {FirstEqualsLabel[0], FirstEqualsLabel[1]}, 1,
+                      {40, 224}, {90, 274}, 4, 14},
+                     "");
+        // The symbol face's "r" is the multiplication sign.
+        for (int n = 1; n <= SignCount; ++n) SetSignLook(Label(n), "r", "Webdings", 10, 14, 18);
+    });
 }
 
 void TForm2::UseLcmLook() {
-    for (int n = 1; n <= 2 * Entries; ++n) Cell(n)->SetWidth(LcmFactorWidth);
-    for (int row = 1; row <= Rows; ++row) {
-        for (int half = 0; half < 2; ++half) {
-            SetSignLook(Label(FirstSignLabel[half] + row - 1), "X", "MS Sans Serif", 10, 10, 16);
-            Label(FirstEqualsLabel[half] + row - 1)->SetLeft(LcmEqualsLeft[half]);
+    OnFirstUse([this] {
+        for (int n = 1; n <= 2 * Entries; ++n) Cell(n)->SetWidth(LcmFactorWidth);
+        for (int row = 1; row <= Rows; ++row) {
+            for (int half = 0; half < 2; ++half) {
+                SetSignLook(Label(FirstSignLabel[half] + row - 1), "X", "MS Sans Serif", 10, 10, 16);
+                Label(FirstEqualsLabel[half] + row - 1)->SetLeft(LcmEqualsLeft[half]);
+            }
         }
-    }
+    });
 }
 
 void TForm2::CellClick(int n) {

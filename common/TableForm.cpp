@@ -1,5 +1,7 @@
 #include "TableForm.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "Hints.h"
@@ -23,6 +25,17 @@ TTableForm::TTableForm(const char* caption, int outerWidth, int outerHeight, int
     ScrollBox1->SetAlign(cl::alClient);
 
     OnClose = [this](cl::TObject* s, cl::TCloseAction& a) { FormClose(s, a); };
+}
+
+void TTableForm::OnFirstUse(std::function<void()> step) {
+    if (controlsMade_) return step();
+    pendingSteps_.push_back(std::move(step));
+}
+
+void TTableForm::MakeControls() const {
+    if (controlsMade_) return;
+    controlsMade_ = true;
+    for (const auto& step : std::exchange(pendingSteps_, {})) step();
 }
 
 void TTableForm::BuildCells(int entries, std::span<const CellColumn> columns) {
@@ -62,6 +75,7 @@ void TTableForm::AddRowLabels(int rows, const RowLabels& layout, const cl::Strin
 }
 
 void TTableForm::MarkCells(int32_t number) {
+    MakeControls();
     const cl::String caption = cl::IntToStr(number);
     bool scrolled = false;
     for (int k = 1; k <= entries_; ++k) {
@@ -75,6 +89,7 @@ void TTableForm::MarkCells(int32_t number) {
 }
 
 void TTableForm::ResetMarks() {
+    MakeControls();
     ScrollBox1->SetVertScrollPosition(0);
     for (int k = 1; k <= entries_; ++k) ResultCell(k)->Font().SetColor(cl::clBlack);
 }

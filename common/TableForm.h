@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -17,9 +18,16 @@ class TTableForm : public cl::TForm {
 public:
     cl::TScrollBox* ScrollBox1;
 
-    // Cell n and label n, numbered as the table's own unit tells.
-    cl::TSpeedButton* Cell(int n) const { return cells_.at(static_cast<size_t>(n - 1)); }
-    cl::TLabel* Label(int n) const { return labels_.at(static_cast<size_t>(n - 1)); }
+    // Cell n and label n, numbered as the table's own unit tells. The
+    // first use makes the table's controls (see OnFirstUse).
+    cl::TSpeedButton* Cell(int n) const {
+        MakeControls();
+        return cells_.at(static_cast<size_t>(n - 1));
+    }
+    cl::TLabel* Label(int n) const {
+        MakeControls();
+        return labels_.at(static_cast<size_t>(n - 1));
+    }
 
     virtual void CellClick(int n) = 0;
 
@@ -42,6 +50,11 @@ protected:
     };
 
     TTableForm(const char* caption, int outerWidth, int outerHeight, int fontPoints);
+
+    // A step that makes or changes the table's controls, run when a cell or
+    // label is first asked for (at once after that). A table's hundred-odd
+    // controls would otherwise hold back the program's first window.
+    void OnFirstUse(std::function<void()> step);
 
     // Entry k lies in row (k + 1) div 2, in the left half when k is odd.
     static int RowOf(int entry) { return (entry + 1) / 2; }
@@ -68,6 +81,10 @@ protected:
     void AddRowLabels(int rows, const RowLabels& layout, const cl::String& sign);
 
 private:
+    void MakeControls() const;
+
+    mutable std::vector<std::function<void()>> pendingSteps_;
+    mutable bool controlsMade_ = false;
     std::vector<cl::TSpeedButton*> cells_;
     std::vector<cl::TLabel*> labels_;
     int entries_ = 0;
