@@ -20,15 +20,17 @@ TForm6::TForm6() : TTableForm("Division table", 363, 134, 12) {
         {31, {48, 224}, 30},   // divisor
         {61, {100, 276}, 50},  // quotient
     };
-    BuildCells(Entries, columns);
-    AddRowLabels(Rows, {{1, 16}, {31, 46}, 1, {40, 216}, {82, 258}, 4, 14}, "/");
-    for (int n = 1; n <= SignCount; ++n) {
-        // The first two signs of the right half keep the form's font.
-        if (n == 16 || n == 17) continue;
-        Label(n)->Font().SetName("Arial");
-        Label(n)->Font().SetSize(16);
-        Label(n)->Font().SetStyle(0);
-    }
+    OnFirstUse([this] {
+        BuildCells(Entries, columns);
+        AddRowLabels(Rows, {{1, 16}, {31, 46}, 1, {40, 216}, {82, 258}, 4, 14}, "/");
+        for (int n = 1; n <= SignCount; ++n) {
+            // The first two signs of the right half keep the form's font.
+            if (n == 16 || n == 17) continue;
+            Label(n)->Font().SetName("Arial");
+            Label(n)->Font().SetSize(16);
+            Label(n)->Font().SetStyle(0);
+        }
+    });
 }
 
 void TForm6::CellClick(int n) {

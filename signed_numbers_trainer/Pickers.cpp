@@ -2,7 +2,6 @@
 
 #include "Add_Tab.h"
 #include "Div_Tab.h"
-#include "ProgramMain.h"
 #include "StepsOneTwo.h"
 #include "Table.h"
 #include "TableFill.h"
@@ -56,7 +55,7 @@ void PickFromProductTable(common::TTableForm& table, int32_t& pick, const std::v
 }  // namespace
 
 void PickFromAdditionTable(int32_t first, int32_t second, const cl::String& message) {
-    common::TForm5& table = MadeOnFirstUse(common::Form5);
+    common::TForm5& table = *common::Form5;
     PlaceBeside(table, {Form1->AnswerEdit, Form1->Edit2}, 50, -20);
     const AdditionTable fill = FillAdditionTable(first, second);
     FillCells(table, fill.Entries);
@@ -65,12 +64,12 @@ void PickFromAdditionTable(int32_t first, int32_t second, const cl::String& mess
 }
 
 void PickFromMultiplicationTable(int32_t factor, int32_t other, const cl::String& message) {
-    PickFromProductTable(MadeOnFirstUse(common::Form2), common::TablePick, FillMultiplicationTable(factor, other), factor * other,
+    PickFromProductTable(*common::Form2, common::TablePick, FillMultiplicationTable(factor, other), factor * other,
                          message);
 }
 
 void PickFromDivisionTable(int32_t dividend, int32_t divisor, const cl::String& message) {
-    PickFromProductTable(MadeOnFirstUse(Form6), DivTablePick, FillDivisionTable(dividend, divisor), dividend / divisor, message);
+    PickFromProductTable(*Form6, DivTablePick, FillDivisionTable(dividend, divisor), dividend / divisor, message);
 }
 
 }  // namespace sarnoth

@@ -5,16 +5,8 @@
 
 namespace sarnoth {
 
-// Creates the main form, the level dialog and the hint box, and runs the
-// program. The three tables and the definitions box are made on first use.
+// Creates the trainer's seven forms and runs the program. The tables make
+// their cells on first use, so the window does not wait for them.
 void MainBlock();
-
-// A form made only when first needed: the tables' 210 cells would delay
-// the main window by half again.
-template <class T>
-T& MadeOnFirstUse(T*& form) {
-    if (!form) cl::Application->CreateForm(form);
-    return *form;
-}
 
 }  // namespace sarnoth

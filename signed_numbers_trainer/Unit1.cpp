@@ -3,7 +3,6 @@
 #include "Hints.h"
 #include "Layout.h"
 #include "Levels.h"
-#include "ProgramMain.h"
 #include "Rules.h"
 #include "StepFour.h"
 #include "StepThree.h"
@@ -231,7 +230,7 @@ void TForm1::NewExercise() {
 
 // ---- the buttons ---------------------------------------------------------------------
 
-void TForm1::SpeedButton1Click(cl::TObject*) { MadeOnFirstUse(DefBox).ShowModal(); }
+void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 
 // Leaving keeps the not-solved answer written at start-up.
 void TForm1::SpeedButton2Click(cl::TObject*) {

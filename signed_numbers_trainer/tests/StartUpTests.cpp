@@ -2,7 +2,10 @@
 // argument that is not a number; the definitions box and EXIT.
 #include "Hints.h"
 #include "Rules.h"
+#include "Add_Tab.h"
+#include "Div_Tab.h"
 #include "SarnothFixture.h"
+#include "Table.h"
 #include "Unit2.h"
 
 namespace sarnoth::testing {
@@ -43,6 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"variant_out_of_range", {"0", "NOSOUND", "5"}, false, 0, false},
                       StartCase{"level13_five_arguments", {"13", "NOSOUND", "7", "2", "3"}, false, 13, false}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(SarnothTest, TheMainBlockNamesTheProgramAndCreatesItsSevenFormsInOrder) {
+    Start({"9", "NOSOUND"});
+    EXPECT_EQ(cl::Application->Title, "Signed Numbers");
+    const std::vector<cl::TForm*> expected = {Form1,  common::Form3, common::Form4, common::Form5,
+                                              DefBox, common::Form2, Form6};
+    EXPECT_EQ(cl::Application->Forms(), expected);
+}
 
 TEST_F(SarnothTest, AloneAsksTheLevelThenTheSoundAndNoSilencesEveryVoice) {
     InstallVoices();
