@@ -15,6 +15,9 @@ run_suite() {
   ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 120
 }
 
+# scripts/run.sh builds without the tests; that configuration must hold too.
+echo "== configuration without tests"
+cmake -S . -B build-notests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=OFF > /dev/null
 echo "== normal build"
 run_suite build-test -DCMAKE_CXX_FLAGS_RELEASE=-O2
 echo "== sanitizer build"
