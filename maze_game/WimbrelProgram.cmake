@@ -9,7 +9,7 @@ add_library(wimbrel_units STATIC
   Questions.cpp
   GameOver.cpp
   Rules.cpp)
-target_include_directories(wimbrel_units PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tools)
+target_include_directories(wimbrel_units PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(wimbrel_units PUBLIC wimbrel_model suite_common)
 
 # The built-in glyphs come with suite_pictures, linked straight into each

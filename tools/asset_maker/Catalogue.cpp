@@ -1,7 +1,7 @@
 #include "Catalogue.h"
 
-#include "../AssetNames.h"
-#include "../BuiltInPictures.h"
+#include "AssetNames.h"
+#include "BuiltInPictures.h"
 #include "Backgrounds.h"
 #include "EmbeddedPictures.h"
 #include "LauncherPictures.h"

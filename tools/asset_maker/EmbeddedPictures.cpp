@@ -1,6 +1,6 @@
 #include "EmbeddedPictures.h"
 
-#include "../BuiltInPictures.h"
+#include "BuiltInPictures.h"
 #include "Drawing.h"
 #include "MazePictures.h"
 #include "ThreeInLinePictures.h"

@@ -1,6 +1,6 @@
 #include "LauncherPictures.h"
 
-#include "../AssetNames.h"
+#include "AssetNames.h"
 #include "Drawing.h"
 #include "MazePictures.h"
 #include "ThreeInLinePictures.h"

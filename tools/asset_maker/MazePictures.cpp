@@ -1,6 +1,6 @@
 #include "MazePictures.h"
 
-#include "../AssetNames.h"
+#include "AssetNames.h"
 #include "Drawing.h"
 
 #include <QPainterPath>

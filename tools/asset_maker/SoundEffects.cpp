@@ -1,6 +1,6 @@
 #include "SoundEffects.h"
 
-#include "../AssetNames.h"
+#include "AssetNames.h"
 #include "Drawing.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Voices.h"
 
-#include "../AssetNames.h"
+#include "AssetNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 // and listed, with the reason, in the skipped list. The made list names
 // every file written into the suite folder, relative to it: the install
 // copies exactly these.
-#include "../AssetNames.h"
+#include "AssetNames.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Drawing.h"
