@@ -56,11 +56,13 @@ void CheckDeclaredSize(const char* format, int64_t width, int64_t height) {
 
 String ReadPictureFile(const String& path) {
     String bytes;
-    if (!ReadFileStart(path, kMaxPictureFileBytes + 1, bytes))
-        throw EInOutError("Cannot open file \"" + PathAsText(path) + "\"");
-    if (bytes.size() > kMaxPictureFileBytes)
-        throw EInvalidGraphic("The picture file \"" + PathAsText(path) + "\" is too large");
-    return bytes;
+    switch (ReadFileWithin(path, kMaxPictureFileBytes, bytes)) {
+        case FileRead::Read: return bytes;
+        case FileRead::TooLarge:
+            throw EInvalidGraphic("The picture file \"" + PathAsText(path) + "\" is too large");
+        case FileRead::Failed: break;
+    }
+    throw EInOutError("Cannot open file \"" + PathAsText(path) + "\"");
 }
 
 QImage DecodeBmp(const String& bytes) {

@@ -19,7 +19,8 @@ void CheckDeclaredSize(const char* format, int64_t width, int64_t height);
 
 // The bytes of a picture file: at most what a picture within the guard can
 // take. Raises EInOutError when the file cannot be read and
-// EInvalidGraphic when it is longer than that.
+// EInvalidGraphic when it is longer than that (no byte of it read when its
+// size tells so).
 String ReadPictureFile(const String& path);
 
 // Both raise EInvalidGraphic for data they cannot decode; the result is in

@@ -200,6 +200,26 @@ std::FILE* OpenRegularForReading(const String& path) {
     return std::fopen(native.c_str(), "rb");
 }
 
+uint64_t g_fileBytesRead = 0;
+
+// Appends the file's next bytes up to `limit` in all to content; every byte
+// read from a file passes here or through ReadOneByte, and is counted.
+void AppendUpTo(std::FILE* file, size_t limit, String& content) {
+    char block[65536];
+    size_t got;
+    while (content.size() < limit &&
+           (got = std::fread(block, 1, std::min(sizeof block, limit - content.size()), file)) > 0) {
+        content.append(block, got);
+        g_fileBytesRead += got;
+    }
+}
+
+int ReadOneByte(std::FILE* file) {
+    const int c = std::fgetc(file);
+    if (c != EOF) ++g_fileBytesRead;
+    return c;
+}
+
 }  // namespace
 
 bool File::OpenRead(const String& path) {
@@ -257,7 +277,7 @@ bool File::Eof() {
 
 uint8_t File::ReadByte() {
     Check(true, "Read");
-    int c = std::fgetc(file_);
+    int c = ReadOneByte(file_);
     Check(c != EOF, "Read beyond end of file");
     return static_cast<uint8_t>(c);
 }
@@ -267,11 +287,7 @@ String File::ReadRest() { return ReadAtMost(SIZE_MAX); }
 String File::ReadAtMost(size_t limit) {
     Check(true, "Read");
     String content;
-    char block[16384];
-    size_t got;
-    while (content.size() < limit &&
-           (got = std::fread(block, 1, std::min(sizeof block, limit - content.size()), file_)) > 0)
-        content.append(block, got);
+    AppendUpTo(file_, limit, content);
     Check(!std::ferror(file_), "Read");
     return content;
 }
@@ -326,16 +342,31 @@ bool ReadFileStart(const String& path, size_t limit, String& content) {
     content.clear();
     std::FILE* file = OpenRegularForReading(path);
     if (!file) return false;
-    char chunk[65536];
-    while (content.size() < limit) {
-        const size_t read = std::fread(chunk, 1, std::min(sizeof chunk, limit - content.size()), file);
-        content.append(chunk, read);
-        if (read == 0) break;
-    }
+    AppendUpTo(file, limit, content);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     return !failed;
 }
+
+FileRead ReadFileWithin(const String& path, size_t limit, String& content) {
+    content.clear();
+    std::FILE* file = OpenRegularForReading(path);
+    if (!file) return FileRead::Failed;
+    struct stat st {};
+    FileRead result = FileRead::TooLarge;
+    if (fstat(fileno(file), &st) != 0 || static_cast<uintmax_t>(st.st_size) <= limit) {
+        // The size told is only what the file held when asked: reading one
+        // byte beyond the limit shows a file that has grown since.
+        AppendUpTo(file, limit + 1, content);
+        if (std::ferror(file)) result = FileRead::Failed;
+        else if (content.size() <= limit) result = FileRead::Read;
+    }
+    std::fclose(file);
+    if (result != FileRead::Read) content.clear();
+    return result;
+}
+
+uint64_t FileBytesRead() { return g_fileBytesRead; }
 
 // ---- time -----------------------------------------------------------------
 

@@ -147,6 +147,14 @@ bool ReadWholeFile(const String& path, String& content);
 // The first bytes of a file, at most limit of them, so that a huge file
 // costs no more than the format it holds; false when it cannot be read.
 bool ReadFileStart(const String& path, size_t limit, String& content);
+// The whole content of a file of at most limit bytes. A longer file is
+// refused: with nothing read when its size already tells, else as soon as
+// the byte after the limit is read. The content is empty unless Read.
+enum class FileRead { Read, TooLarge, Failed };
+FileRead ReadFileWithin(const String& path, size_t limit, String& content);
+// Every byte this process has read from files through the run time, all
+// files together: what reading cost, told apart from how fast it went.
+uint64_t FileBytesRead();
 
 // ---- time -----------------------------------------------------------------
 

@@ -8,6 +8,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 
 #include <QApplication>
 #include <QJsonArray>
@@ -17,7 +23,6 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -113,10 +118,58 @@ void MakeHugeFile(const String& path, uintmax_t bytes, char first) {
     fs::resize_file(cl::NativePath(path), bytes);
 }
 
-double SecondsFor(const std::function<void()>& action) {
-    const auto start = std::chrono::steady_clock::now();
+uint64_t BytesReadBy(const std::function<void()>& action) {
+    const uint64_t before = cl::FileBytesRead();
     action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return cl::FileBytesRead() - before;
+}
+
+// ---- waits that must not come ------------------------------------------------
+
+struct Watchdog::State {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread thread;
+};
+
+Watchdog::Watchdog(int seconds) : state_(std::make_unique<State>()) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    String name = test ? String(test->test_suite_name()) + "." + test->name() : "the test";
+    if (test && test->value_param()) name += String(" (") + test->value_param() + ")";
+    state_->thread = std::thread([state = state_.get(), seconds, name] {
+        std::unique_lock<std::mutex> lock(state->mutex);
+        if (!state->done.wait_for(lock, std::chrono::seconds(seconds), [state] { return state->finished; })) {
+            std::fprintf(stderr, "%s is still blocked after %d seconds: abandoned\n", name.c_str(), seconds);
+            std::_Exit(3);
+        }
+    });
+}
+
+Watchdog::~Watchdog() {
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->finished = true;
+    }
+    state_->done.notify_one();
+    state_->thread.join();
+}
+
+LingeringChild::LingeringChild() : pid_(fork()) {
+    if (pid_ == 0) {
+        for (;;) pause();
+    }
+    if (pid_ < 0) throw std::runtime_error("no child process could be made");
+}
+
+LingeringChild::~LingeringChild() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+bool LingeringChild::Running() const {
+    int status = 0;
+    return waitpid(pid_, &status, WNOHANG) == 0;
 }
 
 int RunRealProgram(const String& program, const std::vector<String>& args) {

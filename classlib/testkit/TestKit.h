@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Controls.h"
@@ -61,8 +62,8 @@ private:
 
 // A file of `bytes` bytes (`first`, then zeros) that takes no room on the disk.
 void MakeHugeFile(const String& path, uintmax_t bytes, char first = 'B');
-// How long an action takes.
-double SecondsFor(const std::function<void()>& action);
+// How many bytes an action reads from files (through the run time).
+uint64_t BytesReadBy(const std::function<void()>& action);
 // Starts a real program (headless, from the root folder, so that it must
 // find its own) and waits for its end: its exit code, -1 when it did not exit.
 int RunRealProgram(const String& program, const std::vector<String>& args);
@@ -94,6 +95,39 @@ public:
     ~RealRun();
     RealRun(const RealRun&) = delete;
     RealRun& operator=(const RealRun&) = delete;
+};
+
+// ---- waits that must not come ------------------------------------------------
+
+// Ends the test program, naming the test, when it still lives after `seconds`:
+// a test whose fault would block it forever (reading a pipe nobody writes,
+// waiting for a program that never ends) fails instead of hanging the run.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// A child process of the test that never ends by itself; killed when this
+// ends. While it runs, a wait for any child, rather than for the one just
+// started, would never return.
+class LingeringChild {
+public:
+    LingeringChild();
+    ~LingeringChild();
+    LingeringChild(const LingeringChild&) = delete;
+    LingeringChild& operator=(const LingeringChild&) = delete;
+    // Still running, and not reaped by anybody's wait.
+    bool Running() const;
+
+private:
+    int pid_;
 };
 
 // ---- responders -----------------------------------------------------------

@@ -6,14 +6,11 @@
 #include <QThread>
 
 #include <cstdio>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "Journal.h"
 #include "MediaPlayer.h"
@@ -94,33 +91,6 @@ TEST_F(JournalledPlayer, CallsBeforeAnyOpenAreHarmless) {
 
 // ---- a real run ---------------------------------------------------------------------
 
-// Fails the test instead of letting a stuck backend hang it.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
-              std::unique_lock<std::mutex> lock(mutex_);
-              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
-                  std::fprintf(stderr, "media player test hung: abandoned\n");
-                  std::_Exit(3);
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
-};
-
 void PutLE(std::ofstream& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -169,7 +139,7 @@ protected:
     }
 
     testkit::RealRun realRun_;
-    Watchdog watchdog_{std::chrono::seconds(25)};
+    testkit::Watchdog watchdog_{25};  // a stuck backend fails the test
     fs::path folder_;
 };
 

@@ -1,6 +1,7 @@
 // What the layer takes from outside: text through the code page, paths and
 // arguments from the system, files of any size and damage, writes that fail.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 
@@ -91,22 +92,83 @@ TEST(RealStart, AFolderOfAnyNameIsTheProgramsOwnFolder) {
 
 // ---- files of any size ------------------------------------------------------------------
 
+using testkit::BytesReadBy;
 using testkit::MakeHugeFile;
-using testkit::SecondsFor;
 
 TEST(Files, ReadFileStartReadsNoMoreThanItsLimit) {
     testkit::TempSuite suite;
     MakeHugeFile(suite.Path("huge"), 4ull << 30);
     String content;
-    const double seconds = SecondsFor([&] { EXPECT_TRUE(cl::ReadFileStart(suite.Path("huge"), 300, content)); });
+    EXPECT_EQ(BytesReadBy([&] { EXPECT_TRUE(cl::ReadFileStart(suite.Path("huge"), 300, content)); }), 300u);
     EXPECT_EQ(content.size(), 300u);
-    EXPECT_LT(seconds, 1.0);
     suite.WriteFile("short", "abc");
     EXPECT_TRUE(cl::ReadFileStart(suite.Path("short"), 300, content));
     EXPECT_EQ(content, "abc");
     EXPECT_FALSE(cl::ReadFileStart(suite.Path("missing"), 300, content));
     suite.MakeFolder("folder");
     EXPECT_FALSE(cl::ReadFileStart(suite.Path("folder"), 300, content));
+}
+
+struct WithinCase {
+    const char* name;
+    size_t bytes;
+    cl::FileRead result;
+    uint64_t bytesRead;
+};
+
+void PrintTo(const WithinCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadWithin : public testing::TestWithParam<WithinCase> {};
+
+// A file longer than the limit costs nothing: its size tells before any of it is read.
+TEST_P(ReadWithin, ReadsAFileUpToTheLimitWholeAndNoByteOfALongerOne) {
+    const WithinCase& c = GetParam();
+    testkit::TempSuite suite;
+    MakeHugeFile(suite.Path("file"), c.bytes);
+    String content = "old";
+    cl::FileRead result{};
+    EXPECT_EQ(BytesReadBy([&] { result = cl::ReadFileWithin(suite.Path("file"), 1000, content); }), c.bytesRead);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(content.size(), c.result == cl::FileRead::Read ? c.bytes : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadWithin,
+                         testing::Values(WithinCase{"Short", 10, cl::FileRead::Read, 10},
+                                         WithinCase{"AtTheLimit", 1000, cl::FileRead::Read, 1000},
+                                         WithinCase{"OneByteOver", 1001, cl::FileRead::TooLarge, 0},
+                                         WithinCase{"Huge", 4ull << 30, cl::FileRead::TooLarge, 0}),
+                         [](const auto& info) { return info.param.name; });
+
+// A file that holds more than its size tells (it grows, or the system makes
+// it up as it is read, as /proc does) is read only one byte past the limit.
+TEST(Files, AFileLongerThanItsToldSizeIsReadOnlyToTheLimit) {
+    String content;
+    cl::FileRead result{};
+    EXPECT_EQ(BytesReadBy([&] { result = cl::ReadFileWithin("/proc/self/maps", 100, content); }), 101u);
+    EXPECT_EQ(result, cl::FileRead::TooLarge);
+    EXPECT_EQ(content, "");
+    EXPECT_EQ(cl::ReadFileWithin("/proc/self/missing", 100, content), cl::FileRead::Failed);
+    EXPECT_EQ(cl::ReadFileWithin("/proc/self", 100, content), cl::FileRead::Failed);  // a folder
+}
+
+// A pipe nobody writes blocks whoever opens it, and a device like
+// /dev/zero never ends: every reader refuses both without opening them, or
+// the watchdog ends the test.
+TEST(Files, APipeOrADeviceIsRefusedUnopened) {
+    testkit::TempSuite suite;
+    const String pipe = suite.Path("Gamer.nam");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    testkit::Watchdog watchdog(60);
+    for (const String& path : {pipe, String("/dev/zero")}) {
+        String content;
+        EXPECT_FALSE(cl::ReadFileStart(path, 300, content)) << path;
+        EXPECT_EQ(cl::ReadFileWithin(path, 300, content), cl::FileRead::Failed) << path;
+        EXPECT_FALSE(cl::ReadWholeFile(path, content)) << path;
+        EXPECT_FALSE(cl::File().OpenRead(path)) << path;
+        EXPECT_FALSE(cl::FileExists(path)) << path;
+        cl::TPicture picture;
+        EXPECT_THROW(picture.LoadFromFile(path), cl::EInOutError) << path;
+    }
 }
 
 TEST(Files, AWriteThatDoesNotReachTheDiskIsRaisedAtItsEnd) {
@@ -170,17 +232,16 @@ TEST_P(BmpGuard, RefusesBeforeDecoding) {
     suite.WriteFile("p.bmp", GetParam().bytes);
     cl::TBitmap bitmap;
     String message;
-    const double seconds = SecondsFor([&] {
-        try {
-            bitmap.LoadFromFile(suite.Path("p.bmp"));
-        } catch (const cl::EInvalidGraphic& e) {
-            message = e.Message();
-        }
-    });
+    try {
+        bitmap.LoadFromFile(suite.Path("p.bmp"));
+    } catch (const cl::EInvalidGraphic& e) {
+        message = e.Message();
+    }
     if (*GetParam().refusal) {
+        // Only the guard on the declared size words it so: no decoder ran.
         EXPECT_NE(message.find(GetParam().refusal), String::npos) << message;
         EXPECT_EQ(message.rfind("Bitmap image is not valid: the image is ", 0), 0u) << message;
-        EXPECT_LT(seconds, 0.05);
+        EXPECT_TRUE(bitmap.Empty());
     } else {
         EXPECT_EQ(message.find("more than"), String::npos) << message;
     }
@@ -203,7 +264,7 @@ TEST(PictureFiles, AHugeFileIsRefusedWithoutReadingIt) {
         MakeHugeFile(suite.Path(name), 2ull << 30);
         cl::TPicture picture;
         String message;
-        const double seconds = SecondsFor([&] {
+        const uint64_t read = BytesReadBy([&] {
             try {
                 picture.LoadFromFile(suite.Path(name));
             } catch (const cl::EInvalidGraphic& e) {
@@ -211,7 +272,7 @@ TEST(PictureFiles, AHugeFileIsRefusedWithoutReadingIt) {
             }
         });
         EXPECT_EQ(message, "The picture file \"" + suite.Path(name) + "\" is too large");
-        EXPECT_LT(seconds, 1.0) << name;
+        EXPECT_EQ(read, 0u) << name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Journal.h"
 #include "Process.h"
 #include "JournalTesting.h"
+#include "TestKit.h"
 
 namespace fs = std::filesystem;
 using cl::String;
@@ -163,11 +164,12 @@ TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
         folder_.string(),  // a folder
         "",
     };
-    for (const String& program : programs) {
-        auto started = std::chrono::steady_clock::now();
-        EXPECT_FALSE(cl::StartProgramAndWait(program, {"LCM", "3"})) << program;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << program;
-    }
+    // Nothing was started, so nothing may be waited for: a wait for any
+    // child would block on this one until the watchdog ends the test.
+    testkit::Watchdog watchdog(60);
+    testkit::LingeringChild running;
+    for (const String& program : programs) EXPECT_FALSE(cl::StartProgramAndWait(program, {"LCM", "3"})) << program;
+    EXPECT_TRUE(running.Running());
     EXPECT_FALSE(fs::exists(folder_ / "child.out"));
 }
 

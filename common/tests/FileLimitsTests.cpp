@@ -15,7 +15,7 @@ protected:
     FileLimits() : InSuite("Pellix/Pellix.exe") { suite_.MakeFolder("Pellix"); }
 };
 
-using testkit::SecondsFor;
+using testkit::BytesReadBy;
 
 void MakeHugeFile(const testkit::TempSuite& suite, const String& relative) {
     testkit::MakeHugeFile(suite.Path(relative), 4ull << 30, '\1');
@@ -28,7 +28,7 @@ TEST_F(FileLimits, ANameIsReadToItsFirst255Characters) {
 
     MakeHugeFile(suite_, "Gamer.nam");
     String read;
-    EXPECT_LT(SecondsFor([&] { read = common::ReadPlayerName(suite_.Root()); }), 1.0);
+    EXPECT_EQ(BytesReadBy([&] { read = common::ReadPlayerName(suite_.Root()); }), 255u);
     EXPECT_EQ(read, String(1, '\1') + String(254, '\0'));
 }
 
@@ -42,7 +42,8 @@ TEST_F(FileLimits, AHugeAnswerIsReadNoFurtherThanAnAnswerGoes) {
     suite_.MakeFolder("Dovrane");
     MakeHugeFile(suite_, "Dovrane/Return.ret");
     common::LcmAnswer answer;
-    EXPECT_LT(SecondsFor([&] { answer = common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe")); }), 1.0);
+    // The flag, then the byte 0 that is no digit.
+    EXPECT_EQ(BytesReadBy([&] { answer = common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe")); }), 2u);
     EXPECT_EQ(answer.Flag, 1);
 }
 

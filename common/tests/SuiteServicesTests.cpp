@@ -67,10 +67,13 @@ TEST_F(RunAndWaitTest, AnEmptyTopicWordGivesTheLevelAsFirstArgument) {
 }
 #endif
 
+// A wait for any child would block on the running one until the watchdog
+// ends the test.
 TEST_F(SuiteServices, RunAndWaitReturnsFalseAtOnceForAMissingProgram) {
-    const auto started = std::chrono::steady_clock::now();
+    testkit::Watchdog watchdog(60);
+    testkit::LingeringChild running;
     EXPECT_FALSE(common::RunAndWait(suite_.Path("Dovrane/Dovrane.exe"), "LCM 5 SOUND", common::SW_SHOWNORMAL));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200));
+    EXPECT_TRUE(running.Running());
 }
 
 // However long the suite folder's path, and whatever it holds, the program

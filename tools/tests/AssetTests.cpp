@@ -137,9 +137,10 @@ void CheckWav(const QByteArray& bytes) {
     ASSERT_EQ(bytes.mid(36, 4), QByteArray("data"));
     const uint32_t data = Le(bytes, 40, 4);
     EXPECT_LE(44 + data, static_cast<uint32_t>(bytes.size()));
-    const double seconds = double(data) / (rate * channels * bits / 8);
-    EXPECT_GT(seconds, 0.3);
-    EXPECT_LT(seconds, 30.0);
+    // How long the sound plays (its data, not a clock): a spoken phrase, not a blip nor a runaway.
+    const double playingSeconds = double(data) / (rate * channels * bits / 8);
+    EXPECT_GT(playingSeconds, 0.3);
+    EXPECT_LT(playingSeconds, 30.0);
 }
 
 class StagedAsset : public testing::TestWithParam<Expected> {};

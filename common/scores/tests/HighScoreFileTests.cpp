@@ -111,12 +111,14 @@ TEST_F(TableFolder, ControlBytesOfAStoredNameAreReadAsTheBlanksTheTableWrites) {
     EXPECT_EQ(rows[0].name, "Be rt               ");
 }
 
-// A huge file (no line end in its first gigabytes) costs no more than a table.
-TEST_F(TableFolder, AHugeTableIsReadAsFastAsASmallOne) {
+// A huge file (no line end in its first gigabytes) costs no more than a
+// table: fifteen lines of the name, every column at its widest number
+// ("-2147483648") and CR LF.
+TEST_F(TableFolder, AHugeTableIsReadNoFurtherThanATableGoes) {
     testkit::MakeHugeFile(Table(), uintmax_t{4} << 30, 'B');
     scores::GameOverTable table;
-    const double seconds = testkit::SecondsFor([&] { table = scores::RecordResult(Table(), kLayout, kPlayer); });
-    EXPECT_LT(seconds, 0.5);
+    const uint64_t read = testkit::BytesReadBy([&] { table = scores::RecordResult(Table(), kLayout, kPlayer); });
+    EXPECT_EQ(read, uint64_t{scores::StoredRows} * (scores::NameWidth + 5 * 11 + 2));
     EXPECT_EQ(table.failure, "");
     EXPECT_EQ(fs::file_size(Table()), 15u * 44u);
 }
