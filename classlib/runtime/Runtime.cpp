@@ -368,6 +368,92 @@ FileRead ReadFileWithin(const String& path, size_t limit, String& content) {
 
 uint64_t FileBytesRead() { return g_fileBytesRead; }
 
+namespace {
+
+// The run time's message as the caller knows the file: it names `path` even
+// when the write went to the new file beside it.
+String NamingFile(const String& message, const String& writtenPath, const String& path) {
+    const String written = PathAsText(writtenPath);
+    if (!message.ends_with(written)) return message;
+    return message.substr(0, message.size() - written.size()) + PathAsText(path);
+}
+
+void WriteAndFinish(File& file, const String& bytes) {
+    file.Write(bytes);
+    file.Finish();
+}
+
+// What an overwrite may have changed: the old bytes under the new ones and
+// the old length. A write past a full disk's end changed nothing there, so
+// a put-back that fails there too leaves the old bytes all the same.
+struct OldContent {
+    bool existed = false;
+    String start;  // the old bytes under the new ones
+    off_t size = 0;
+};
+
+void PutBack(const String& path, const OldContent& old) {
+    if (!old.existed) {
+        EraseFile(path);
+        return;
+    }
+    File file;
+    if (file.OpenReadWrite(path)) {
+        try {
+            WriteAndFinish(file, old.start);
+        } catch (const EInOutError&) {
+        }
+    }
+    // Where even the old length cannot be set, nothing more can be done.
+    [[maybe_unused]] const int cut = truncate(NativePath(path).c_str(), old.size);
+}
+
+// The file overwritten from its start and cut to the new length only once
+// the new bytes are all written, flushed and closed.
+bool Overwrite(const String& path, const String& bytes) {
+    OldContent old;
+    struct stat st {};
+    old.existed = stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (old.existed) {
+        old.size = st.st_size;
+        if (!ReadFileStart(path, bytes.size(), old.start)) return false;
+    }
+    File file;
+    if (!(old.existed ? file.OpenReadWrite(path) : file.OpenRewrite(path))) return false;
+    try {
+        WriteAndFinish(file, bytes);
+        if (truncate(NativePath(path).c_str(), static_cast<off_t>(bytes.size())) != 0)
+            throw EInOutError("Write error on file " + PathAsText(path));
+    } catch (const EInOutError&) {
+        file.Close();
+        PutBack(path, old);
+        throw;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReplaceFile(const String& path, const String& bytes) {
+    // A read-only file stays as it is, as it would for a direct rewrite.
+    if (FileExists(path) && !CanOpenReadWrite(path)) return false;
+    const String newPath = path + ".new";
+    File file;
+    if (!file.OpenRewrite(newPath)) return Overwrite(path, bytes);
+    try {
+        WriteAndFinish(file, bytes);
+    } catch (const EInOutError& e) {
+        file.Close();
+        EraseFile(newPath);
+        throw EInOutError(NamingFile(e.Message(), newPath, path));
+    }
+    if (std::rename(NativePath(newPath).c_str(), NativePath(path).c_str()) != 0) {
+        EraseFile(newPath);
+        return false;
+    }
+    return true;
+}
+
 // ---- time -----------------------------------------------------------------
 
 void Sleep(int milliseconds) {

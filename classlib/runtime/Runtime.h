@@ -156,6 +156,17 @@ FileRead ReadFileWithin(const String& path, size_t limit, String& content);
 // files together: what reading cost, told apart from how fast it went.
 uint64_t FileBytesRead();
 
+// Replaces a file's content with `bytes` so that a failure at any point
+// leaves the old content (or, where there was no file, none). The bytes go
+// to a new file beside it, which is renamed over it. Where no new file can
+// be made in the folder (a file the user may change in a folder he may not),
+// the file itself is overwritten without being cut first, and a failed write
+// puts its old bytes back. Returns false, changing nothing, when the file
+// cannot be written (read-only, a folder, no such folder); raises
+// EInOutError, the run time's message naming `path`, when a write, the flush
+// or the close fails.
+bool ReplaceFile(const String& path, const String& bytes);
+
 // ---- time -----------------------------------------------------------------
 
 // Blocks without processing events (pending drawing is flushed first).

@@ -71,10 +71,7 @@ cl::String ReadPlayerName(const cl::String& suiteFolder) {
 }
 
 void WritePlayerName(const cl::String& suiteFolder, const cl::String& name) {
-    cl::File file;
-    if (!file.OpenRewrite(PlayerNameFileIn(suiteFolder))) return;
-    file.Write(name.substr(0, MaxPlayerName));
-    file.Finish();
+    cl::ReplaceFile(PlayerNameFileIn(suiteFolder), name.substr(0, MaxPlayerName));
 }
 
 }  // namespace common

@@ -123,8 +123,9 @@ cl::String PlayerNameFileIn(const cl::String& suiteFolder);
 // The file's first MaxPlayerName bytes; a missing file gives "" (the
 // launcher greets "Guest" then, the games keep the empty name).
 cl::String ReadPlayerName(const cl::String& suiteFolder);
-// Rewrites the file with the name (its first MaxPlayerName bytes); a file
-// that cannot be opened is left as it was, a failed write is raised.
+// Rewrites the file with the name (its first MaxPlayerName bytes) as
+// cl::ReplaceFile does: a file that cannot be written is left as it was, a
+// failed write is raised and leaves the old name (or no file).
 void WritePlayerName(const cl::String& suiteFolder, const cl::String& name);
 
 }  // namespace common

@@ -1,7 +1,6 @@
 #include "HighScores.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "CodePage.h"
@@ -168,55 +167,13 @@ std::vector<cl::String> MemoLines(const TableLayout& layout, const std::vector<R
     return lines;
 }
 
-namespace {
-
-// The failure as the table shows it: the run time's message, naming the
-// table even when the write went to the new file beside it.
-cl::String AsTableFailure(const cl::String& message, const cl::String& writtenPath, const cl::String& tablePath) {
-    const cl::String written = cl::PathAsText(writtenPath);
-    if (!message.ends_with(written)) return message;
-    return message.substr(0, message.size() - written.size()) + cl::PathAsText(tablePath);
-}
-
-// The fifteen lines into the file open on writtenPath, flushed and closed
-// with every step checked; "" or the failure.
-cl::String WriteRows(cl::File& file, const cl::String& writtenPath, const cl::String& tablePath,
-                     const TableLayout& layout, const std::vector<Row>& rows) {
-    try {
-        for (int r = 0; r < StoredRows; ++r) file.WriteLine(FormatLine(layout, rows[r]));
-        file.Finish();
-    } catch (const cl::EInOutError& e) {
-        file.Close();
-        return AsTableFailure(e.Message(), writtenPath, tablePath);
-    }
-    return cl::String();
-}
-
-cl::String CannotCreate(const cl::String& path) { return "Cannot create file " + cl::PathAsText(path); }
-
-// Where no new file can be made beside it, the table itself is rewritten.
-cl::String RewriteInPlace(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows) {
-    cl::File file;
-    if (!file.OpenRewrite(path)) return CannotCreate(path);
-    return WriteRows(file, path, path, layout, rows);
-}
-
-}  // namespace
-
 cl::String WriteTableFile(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows) {
-    // A read-only table stays as it is, as it would for a direct rewrite.
-    if (cl::FileExists(path) && !cl::CanOpenReadWrite(path)) return CannotCreate(path);
-    const cl::String newPath = path + ".new";
-    cl::File file;
-    if (!file.OpenRewrite(newPath)) return RewriteInPlace(path, layout, rows);
-    const cl::String failure = WriteRows(file, newPath, path, layout, rows);
-    if (!failure.empty()) {
-        cl::EraseFile(newPath);
-        return failure;
-    }
-    if (std::rename(cl::NativePath(newPath).c_str(), cl::NativePath(path).c_str()) != 0) {
-        cl::EraseFile(newPath);
-        return CannotCreate(path);
+    cl::String table;
+    for (int r = 0; r < StoredRows; ++r) table += FormatLine(layout, rows[r]) + "\r\n";
+    try {
+        if (!cl::ReplaceFile(path, table)) return "Cannot create file " + cl::PathAsText(path);
+    } catch (const cl::EInOutError& e) {
+        return e.Message();
     }
     return cl::String();
 }

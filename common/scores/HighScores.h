@@ -99,12 +99,13 @@ bool PlayerListed(const TableLayout& layout, const std::vector<Row>& rows, int32
 // who is not listed the dash line and his own line with " *".
 std::vector<cl::String> MemoLines(const TableLayout& layout, const std::vector<Row>& rows, const Row& player);
 
-// Writes rows 0..14, one line each ended by CR LF, to a new file beside
-// `path` and renames it over `path`, so that a failure never leaves a part
-// of a table behind. Where no new file can be made in the folder (a table
-// the pupil may change in a folder he may not), `path` itself is rewritten.
-// Writing, flushing and closing are all checked. Returns "" or the text of
-// the failure (the run time's message, naming `path`).
+// Writes rows 0..14, one line each ended by CR LF, so that a failure at any
+// point leaves the old table (cl::ReplaceFile): a new file renamed over the
+// old one, or where no new file can be made in the folder (a table the pupil
+// may change in a folder he may not), the table itself overwritten, its old
+// bytes put back when a write fails. Writing, flushing and closing are all
+// checked. Returns "" or the text of the failure (the run time's message,
+// naming `path`).
 cl::String WriteTableFile(const cl::String& path, const TableLayout& layout, const std::vector<Row>& rows);
 
 struct GameOverTable {

@@ -95,6 +95,45 @@ TEST_F(LauncherTest, StartStoresTheNameTypedInTheDialogBeforeTheGameRuns) {
     EXPECT_EQ(StartsOf(kThreeInLine)[0].playerName, "A name longer than twenty characters");
 }
 
+// A name that cannot be written (the disk runs full) is reported, the game
+// is not started, and the old name stays: whether the name goes to a new
+// file beside the old one or, where none can be made, over the old one, and
+// wherever the write stops.
+TEST_F(LauncherTest, ANameThatCannotBeWrittenLeavesTheOldName) {
+    struct Case {
+        const char* name;
+        bool inPlace;
+        size_t diskFullAt;
+    };
+    const Case cases[] = {
+        {"NewFileAtTheFirstByte", false, 0},  {"NewFileInTheMiddle", false, 5},
+        {"InPlaceAtTheFirstByte", true, 0},   {"InPlaceInsideTheOldName", true, 2},
+        {"InPlacePastTheOldName", true, 5},   {"InPlaceAtTheLastByte", true, 9},
+    };
+    InstallAllPrograms();
+    StartLauncher();
+    ChooseGame(2);
+    ChooseTopic(3);
+    Form2->Edit1->SetText("Noah Smith");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        suite.WriteFile("Gamer.nam", "Mia");
+        suite.Remove("Gamer.nam.new");
+        if (c.inPlace) suite.MakeFolder("Gamer.nam.new");
+        testkit::ClearJournal();
+        testkit::AnswerNextBox(cl::IDOK);
+        {
+            testkit::FullDisk full(c.diskFullAt);
+            PressStart();
+        }
+        const auto errors = JournalOf("ErrorBox");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, "Flush error on file " + suite.Path("Gamer.nam"));
+        EXPECT_EQ(suite.ReadFile("Gamer.nam"), "Mia");
+        EXPECT_TRUE(StartsOf(kThreeInLine).empty());
+    }
+}
+
 TEST_F(LauncherTest, GameRemovedAfterItWasChosenOnlyMinimisesAndRestores) {
     InstallAllPrograms();
     StartLauncher();

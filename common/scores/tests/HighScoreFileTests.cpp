@@ -150,4 +150,86 @@ TEST_F(TableFolder, AFullDiskIsReportedWhenTheTableIsRewrittenInPlace) {
     EXPECT_EQ(table.failure, "Flush error on file " + Table());
 }
 
+// Trevast's columns: Levels, Questions, Score.
+const scores::TableLayout kTrevastLayout{{{5, scores::DefaultValue::One},
+                                          {8, scores::DefaultValue::RowsBelow},
+                                          {8, scores::DefaultValue::RowsBelow}},
+                                         2,
+                                         "-- Name -------------Levels-Questions-Score-"};
+
+// Where the disk runs full while the table is rewritten: the file keeps
+// its old bytes, whichever way the rewrite takes and wherever the write
+// stops.
+struct FailedRewriteCase {
+    const char* name;
+    const scores::TableLayout* layout;
+    int storedRows;         // rows of the old table: fewer than 15 makes the new table longer
+    bool inPlace;           // no new file can be made beside the table
+    double failAtFraction;  // of the new table's length: where the disk is full
+};
+
+class FailedRewrite : public TableFolder, public testing::WithParamInterface<FailedRewriteCase> {
+protected:
+    // Rows that all rank below the player, so that the new table differs
+    // from the old one from its first byte.
+    String OldTable(const scores::TableLayout& layout, int count) const {
+        String bytes;
+        for (int r = 0; r < count; ++r) {
+            scores::Row row = scores::DefaultRows(layout)[r];
+            row.name = scores::NameField("Bert " + cl::IntToStr(r));
+            bytes += scores::FormatLine(layout, row) + "\r\n";
+        }
+        return bytes;
+    }
+};
+
+TEST_P(FailedRewrite, LeavesTheOldBytes) {
+    const FailedRewriteCase& c = GetParam();
+    const String old = OldTable(*c.layout, c.storedRows);
+    Store(old);
+    if (c.inPlace) fs::create_directory(Table() + ".new");
+    scores::Row player = scores::DefaultRows(*c.layout)[0];
+    player.name = scores::NameField("Anna");
+    player.numbers[c.layout->scoreColumn] = 9000;
+    const size_t newLength = scores::StoredRows * (scores::FormatLine(*c.layout, player).size() + 2);
+    scores::GameOverTable table;
+    {
+        testkit::FullDisk full(static_cast<size_t>(c.failAtFraction * static_cast<double>(newLength - 1)));
+        table = scores::RecordResult(Table(), *c.layout, player);
+    }
+    EXPECT_TRUE(table.rewriteFailed);
+    EXPECT_EQ(table.failure, "Flush error on file " + Table());
+    EXPECT_EQ(Stored(), old);
+    EXPECT_FALSE(fs::is_regular_file(Table() + ".new"));
+}
+
+const FailedRewriteCase kFailedRewrites[] = {
+    {"WimbrelAtTheFirstByte", &kLayout, 15, false, 0.0},
+    {"WimbrelInPlaceAtTheFirstByte", &kLayout, 15, true, 0.0},
+    {"WimbrelInPlaceInTheMiddle", &kLayout, 15, true, 0.5},
+    {"WimbrelInPlaceAtTheLastByteOfTheFlush", &kLayout, 15, true, 1.0},
+    {"WimbrelInPlaceGrowingPastTheOldTable", &kLayout, 3, true, 0.5},
+    {"TrevastAtTheFirstByte", &kTrevastLayout, 15, false, 0.0},
+    {"TrevastInTheMiddle", &kTrevastLayout, 15, false, 0.5},
+    {"TrevastInPlaceAtTheFirstByte", &kTrevastLayout, 15, true, 0.0},
+    {"TrevastInPlaceInTheMiddle", &kTrevastLayout, 15, true, 0.5},
+    {"TrevastInPlaceAtTheLastByteOfTheFlush", &kTrevastLayout, 15, true, 1.0},
+    {"TrevastInPlaceGrowingPastTheOldTable", &kTrevastLayout, 3, true, 0.5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, FailedRewrite, testing::ValuesIn(kFailedRewrites),
+                         [](const testing::TestParamInfo<FailedRewriteCase>& info) { return String(info.param.name); });
+
+// A table that did not exist is not left half made either.
+TEST_F(TableFolder, ARewriteInPlaceThatFailsLeavesNoNewTable) {
+    fs::create_directory(Table() + ".new");
+    scores::GameOverTable table;
+    {
+        testkit::FullDisk full(100);
+        table = scores::RecordResult(Table(), kLayout, kPlayer);
+    }
+    EXPECT_TRUE(table.rewriteFailed);
+    EXPECT_FALSE(fs::exists(Table()));
+}
+
 }  // namespace
