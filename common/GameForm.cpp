@@ -114,12 +114,27 @@ void ShowGameOverWords(cl::TLabel* label6, cl::TBitBtn* closeButton) {
     closeButton->Show();
 }
 
+namespace {
+
+// The memo with the table's lines, or only with its two heading lines.
 void ShowScoreTable(cl::TMemo* memo1, const scores::GameOverTable& table, bool headingsOnly) {
     memo1->SetBounds(10, 70, 360, table.playerListed && !headingsOnly ? ListedMemoHeight : MemoHeight);
     memo1->Lines().Clear();
     const size_t count = headingsOnly ? std::min(HeadingLines, table.memoLines.size()) : table.memoLines.size();
     for (size_t i = 0; i < count; ++i) memo1->Lines().Add(table.memoLines[i]);
     memo1->Show();
+}
+
+}  // namespace
+
+void ShowRecordedTable(cl::TMemo* memo1, const scores::GameOverTable& table) {
+    if (!table.damagedLineError.empty())
+        cl::Application->MessageBox(table.damagedLineError, cl::Application->Title, cl::MB_OK | cl::MB_ICONERROR);
+    if (!table.failure.empty()) {
+        if (table.rewriteFailed) ShowScoreTable(memo1, table, true);
+        throw cl::EInOutError(table.failure);
+    }
+    ShowScoreTable(memo1, table, false);
 }
 
 void StartGameOrHalt() {

@@ -39,8 +39,11 @@ void ShrinkToGameOverWindow(cl::TForm& form);
 // "GAME OVER" across the top and the close button at the bottom.
 void ShowGameOverWords(cl::TLabel* label6, cl::TBitBtn* closeButton);
 
-// The memo with the table's lines, or only with its two heading lines.
-void ShowScoreTable(cl::TMemo* memo1, const scores::GameOverTable& table, bool headingsOnly);
+// The table once the game's result is recorded: a damaged line's error box
+// first, then the memo with the table's lines. A failure is raised as the
+// run time's error; after a failed rewrite the memo shows its two heading
+// lines first.
+void ShowRecordedTable(cl::TMemo* memo1, const scores::GameOverTable& table);
 
 // A game runs only when the launcher starts it: otherwise the termination
 // message, and the program ends. Seeds the numbers the game draws.

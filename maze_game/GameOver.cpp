@@ -21,13 +21,7 @@ void ShowGameOver() {
         scores::RecordResult(common::OwnFolder() + HighScoreFileName, MazeScoreLayout(), player);
     form.ShowPlayControls(false);
     common::ShowGameOverWords(form.Label6, form.CloseButton);
-    if (!table.damagedLineError.empty())
-        cl::Application->MessageBox(table.damagedLineError, cl::Application->Title, cl::MB_OK | cl::MB_ICONERROR);
-    if (!table.failure.empty()) {
-        if (table.rewriteFailed) common::ShowScoreTable(form.Memo1, table, true);
-        throw cl::EInOutError(table.failure);
-    }
-    common::ShowScoreTable(form.Memo1, table, false);
+    common::ShowRecordedTable(form.Memo1, table);
 }
 
 }  // namespace wimbrel

@@ -29,10 +29,7 @@ void TForm5::ShowGameOver() {
         scores::RecordResult(common::OwnFolder() + HighScoreFileName, TrevastScoreLayout(), TrevastPlayerRow(Game));
     ShowPlayControls(false);
     common::ShowGameOverWords(Label6, CloseButton);
-    if (!table.damagedLineError.empty())
-        cl::Application->MessageBox(table.damagedLineError, cl::Application->Title, cl::MB_OK | cl::MB_ICONERROR);
-    if (!table.failure.empty()) throw cl::EInOutError(table.failure);
-    common::ShowScoreTable(Memo1, table, false);
+    common::ShowRecordedTable(Memo1, table);
 }
 
 }  // namespace trevast

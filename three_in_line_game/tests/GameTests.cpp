@@ -242,7 +242,10 @@ TEST_F(GameOverTable, AFileThatCannotBeRewrittenStillEndsTheGame) {
     EXPECT_TRUE(Game.GameOver);
     EXPECT_EQ(File(), Row("Bob", 2, 1, 12) + "\r\n");
     EXPECT_EQ(Count("ErrorBox"), 1);
-    EXPECT_FALSE(Form5->Memo1->Visible());
+    // The memo with its two heading lines, not the rows.
+    EXPECT_TRUE(Form5->Memo1->Visible());
+    EXPECT_EQ(Memo(), (std::vector<String>{"             HIGH SCORES LIST              ",
+                                           "-- Name -------------Levels-Questions-Score-"}));
     EXPECT_TRUE(Form5->CloseButton->Visible());
     EXPECT_EQ(Form5->Label6->Caption(), "GAME OVER");
     testkit::Click(Form5->CloseButton);
