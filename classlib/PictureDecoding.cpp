@@ -16,6 +16,17 @@ uint32_t LittleEndian(const String& bytes, size_t at, size_t size) {
     return value;
 }
 
+// An uncompressed bitmap whose file ends inside its pixel rows cannot be
+// decoded: the decoder would show the rows that are there over a blank
+// rest. Compressed rows have no fixed length and are left to the decoder.
+void CheckPixelRows(const String& bytes, int64_t width, int64_t height, uint32_t bitCount, uint32_t compression) {
+    constexpr uint32_t kUncompressed = 0, kBitFields = 3;
+    if (compression != kUncompressed && compression != kBitFields) return;
+    const uint64_t rowBytes = (static_cast<uint64_t>(width) * bitCount + 31) / 32 * 4;
+    if (bytes.size() < LittleEndian(bytes, 10, 4) + rowBytes * static_cast<uint64_t>(height))
+        throw EInvalidGraphic("Bitmap image is not valid");
+}
+
 // The size in the bitmap's header: the old 12-byte header holds 16-bit
 // sides, every later one signed 32-bit sides (a negative height means rows
 // from the top).
@@ -26,12 +37,15 @@ void CheckBmpHeader(const String& bytes) {
     const uint32_t infoSize = LittleEndian(bytes, kFileHeader, 4);
     if (infoSize == 12) {
         CheckDeclaredSize("Bitmap", LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2));
+        CheckPixelRows(bytes, LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2), LittleEndian(bytes, 24, 2), 0);
         return;
     }
     if (infoSize < 40 || bytes.size() < kFileHeader + 40) throw EInvalidGraphic("Bitmap image is not valid");
     const auto width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
     const auto height = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
-    CheckDeclaredSize("Bitmap", width, height < 0 ? -static_cast<int64_t>(height) : height);
+    const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
+    CheckDeclaredSize("Bitmap", width, rows);
+    CheckPixelRows(bytes, width, rows, LittleEndian(bytes, 28, 2), LittleEndian(bytes, 30, 4));
 }
 
 QImage AsRgb32(const QImage& image) {

@@ -258,6 +258,36 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"Small", BmpDeclaring(4, 4, 48), ""}),
     [](const auto& info) { return info.param.name; });
 
+// A bitmap whose file ends inside its pixel rows cannot be decoded, as a
+// bitmap with no rows cannot: the picture stays empty.
+TEST(PictureFiles, ABitmapCutInsideItsPixelRowsIsNotValid) {
+    struct Cut {
+        const char* name;
+        String bytes;
+        bool valid;
+    };
+    const Cut cuts[] = {
+        {"Whole", BmpDeclaring(4, 4, 48), true},
+        {"ALastByteShort", BmpDeclaring(4, 4, 47), false},
+        {"HalfTheRows", BmpDeclaring(4, 4, 24), false},
+        {"TopDownHalfTheRows", BmpDeclaring(4, -4, 24), false},
+        {"NoRows", BmpDeclaring(4, 4, 0), false},
+    };
+    testkit::TempSuite suite;
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        suite.WriteFile("p.bmp", cut.bytes);
+        cl::TBitmap bitmap;
+        if (cut.valid) {
+            EXPECT_NO_THROW(bitmap.LoadFromFile(suite.Path("p.bmp")));
+            EXPECT_EQ(bitmap.Height(), 4);
+        } else {
+            EXPECT_THROW(bitmap.LoadFromFile(suite.Path("p.bmp")), cl::EInvalidGraphic);
+            EXPECT_TRUE(bitmap.Empty());
+        }
+    }
+}
+
 TEST(PictureFiles, AHugeFileIsRefusedWithoutReadingIt) {
     testkit::TempSuite suite;
     for (const char* name : {"Huge.bmp", "Huge.jpg"}) {

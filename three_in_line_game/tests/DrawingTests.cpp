@@ -242,6 +242,7 @@ std::string WithHugeSides(std::string jpeg) {
 struct BrokenCase {
     const char* name;
     std::function<void(const testkit::TempSuite&)> breakIt;
+    std::vector<int> missingColours = {};  // colours whose pictures count as missing
 };
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -258,6 +259,18 @@ TEST_P(BrokenPictures, TheGameStartsAndDraws) {
     Form5->RedrawBoard(false);
     ClickCell(3, 3);
     EXPECT_TRUE(Game.CellSelected);
+    Game.CellSelected = false;
+    for (const int colour : GetParam().missingColours) {
+        SCOPED_TRACE("colour " + std::to_string(colour));
+        EXPECT_TRUE(Form5->Pictures.ColourBitmaps[colour - 1].Empty());
+        // Drawn as a missing picture is: nothing over the cell's tile.
+        Game.Board[3][3] = 100 + colour;
+        Form5->RedrawBoard(false);
+        const QImage withPiece = testkit::Surface(Form5->PaintBox1);
+        Game.Board[3][3] = 100;
+        Form5->RedrawBoard(false);
+        EXPECT_EQ(withPiece, testkit::Surface(Form5->PaintBox1));
+    }
 }
 
 const std::string kImages = "Trevast/Images/";
@@ -278,11 +291,18 @@ INSTANTIATE_TEST_SUITE_P(
                        const std::string path = s.Path(kImages + "Level0.jpg");
                        WriteBytes(path, WithHugeSides(ReadBytes(path)));
                    }},
+        // Red cut inside its header, green inside its pixel rows, in both sets.
         BrokenCase{"TruncatedBmp",
                    [](const auto& s) {
-                       const std::string path = s.Path(kImages + "Red1.bmp");
-                       WriteBytes(path, ReadBytes(path).substr(0, 60));
-                   }},
+                       for (const char* set : {"1.bmp", "2.bmp"}) {
+                           const std::string red = s.Path(kImages + "Red" + set);
+                           WriteBytes(red, ReadBytes(red).substr(0, 60));
+                           const std::string green = s.Path(kImages + "Green" + set);
+                           const std::string bytes = ReadBytes(green);
+                           WriteBytes(green, bytes.substr(0, bytes.size() / 2));
+                       }
+                   },
+                   {1, 2}},
         BrokenCase{"CorruptBmp", [](const auto& s) { s.WriteFile(kImages + "Full.bmp", "BM not a picture"); }},
         BrokenCase{"EmptyBmp", [](const auto& s) { s.WriteFile(kImages + "Unknown1.bmp", ""); }}),
     [](const auto& info) { return std::string(info.param.name); });
