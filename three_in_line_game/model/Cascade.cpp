@@ -26,11 +26,14 @@ constexpr int BombDraws = 100;
 // The value the line scan sees: 0 outside the shape.
 int32_t ScanValue(const TrevastState& s, int x, int y) { return InShape(s, x, y) ? s.Board[x][y] : 0; }
 
+// Every cell of the window lies in the shape: a bare shape cell (piece code
+// 0) must not match the zeros the scan sees outside it.
 bool WindowMatches(const TrevastState& s, int x, int y, int dx, int dy, int length) {
     const int32_t first = ScanValue(s, x, y);
     if (first == 0) return false;
     for (int i = 1; i < length; ++i)
-        if (PieceCode(ScanValue(s, x + i * dx, y + i * dy)) != PieceCode(first)) return false;
+        if (!InShape(s, x + i * dx, y + i * dy) || PieceCode(ScanValue(s, x + i * dx, y + i * dy)) != PieceCode(first))
+            return false;
     return true;
 }
 

@@ -50,6 +50,8 @@ const LineCase kLineCases[] = {
     {"ThreeSigns", 0, Run(6, 2, 0, 1, 3, 157), 10, {1, 0, 0, 0}, 3},
     {"ThreeBombs", 0, Run(2, 6, 1, 0, 3, 127), 10, {1, 0, 0, 0}, 3},
     {"OutsideTheShape", 1, Join(Run(1, 1, 1, 0, 3, 7), Run(2, 3, 1, 0, 3, 107)), 0, {0, 0, 0, 0}, 0},
+    // A bare shape cell (no piece) and two pieces below it outside the shape.
+    {"ABareCellRunningOutOfTheShape", 1, {{1, 6, 100}, {1, 7, 3}, {1, 8, 2}}, 0, {0, 0, 0, 0}, 0},
 };
 
 class LineScan : public GameTest, public ::testing::WithParamInterface<LineCase> {};
