@@ -89,6 +89,8 @@ TEST_F(RealEventLoop, AModalResultEndsShowModal) {
 // Halt two modal showings deep, inside the main loop or before it runs (a
 // main block may show a form modally before Application->Run).
 enum class MainLoop { Running, NotYetRunning };
+const char* NameOf(MainLoop loop) { return loop == MainLoop::Running ? "InsideTheMainLoop" : "BeforeTheMainLoop"; }
+void PrintTo(MainLoop loop, std::ostream* out) { *out << NameOf(loop); }
 
 class HaltFromNestedLoops : public RealEventLoop, public ::testing::WithParamInterface<MainLoop> {};
 
@@ -129,10 +131,7 @@ TEST_P(HaltFromNestedLoops, LeavesEveryLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoDeep, HaltFromNestedLoops, ::testing::Values(MainLoop::Running, MainLoop::NotYetRunning),
-                         [](const ::testing::TestParamInfo<MainLoop>& info) {
-                             return std::string(info.param == MainLoop::Running ? "InsideTheMainLoop"
-                                                                                : "BeforeTheMainLoop");
-                         });
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 // The handler that fails inside a modal showing is abandoned after the error
 // box; the form stays open and the handler that opened it goes on afterwards.

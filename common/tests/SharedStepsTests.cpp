@@ -27,6 +27,8 @@ struct TypedCase {
     bool warns;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+
 class TypedNumber : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedNumber, ANonEmptyTextThatIsNoNumberIsSpokenAndShownAndItsValueKept) {

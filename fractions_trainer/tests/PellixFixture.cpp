@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Add_Tab.h"
-#include "AssetNames.h"
 #include "Hints.h"
 #include "Primes.h"
 #include "Process.h"
@@ -175,20 +174,6 @@ void PellixTest::SolveRight() {
     ReturnToGameNext();
     TypeAndEnter(ResultEdit, cl::IntToStr(result));
 }
-
-void PellixTest::InstallVoices() {
-    suite.MakeFolder("Pellix/Sounds");
-    for (const char* voice : assets::pellix::Voices) suite.WriteFile(String("Pellix/Sounds/") + voice, "RIFF");
-}
-
-std::vector<String> PellixTest::VoicesPlayed() const {
-    std::vector<String> voices;
-    for (const auto& entry : testkit::JournalOf("Media"))
-        if (entry.text == "Play") voices.push_back(cl::ExtractFileName(entry.caption));
-    return voices;
-}
-
-String PellixTest::LastVoice() const { return VoicesPlayed().empty() ? "" : VoicesPlayed().back(); }
 
 bool PellixTest::HintShowing() { return common::Form4->Visible(); }
 

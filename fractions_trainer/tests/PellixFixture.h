@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "AssetNames.h"
 #include "Generator.h"
 #include "TestKit.h"
 #include "Unit1.h"
@@ -14,6 +15,9 @@
 namespace pellix::testing {
 
 using cl::String;
+using testkit::Boxes;
+using testkit::LastVoice;
+using testkit::VoicesPlayed;
 
 // The draws that make the generator give exactly this exercise on its
 // first pass (it must keep the level's rules).
@@ -65,12 +69,9 @@ protected:
     // Every step typed right, from the least common denominator on.
     void SolveRight();
 
-    std::vector<cl::journal::Entry> Boxes() const { return testkit::JournalOf("MessageBox"); }
     // Puts every voice file into "Pellix/Sounds" so that the voices played
     // show in the journal.
-    void InstallVoices();
-    std::vector<String> VoicesPlayed() const;
-    String LastVoice() const;
+    void InstallVoices() { testkit::InstallVoices(suite, "Pellix", assets::pellix::Voices); }
     // The instruction shown in the hint box when it is shown.
     static bool HintShowing();
     static String HintText();

@@ -138,6 +138,8 @@ struct SizeCase {
     int level, width, height;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << "level " << c.level; }
+
 class WindowSize : public PellixTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(WindowSize, FollowsTheNumberOfFractions) {
@@ -151,7 +153,8 @@ TEST_P(WindowSize, FollowsTheNumberOfFractions) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WindowSize,
                          ::testing::Values(SizeCase{0, 450, 160}, SizeCase{1, 450, 220}, SizeCase{5, 520, 270},
-                                           SizeCase{11, 520, 270}, SizeCase{14, 450, 220}));
+                                           SizeCase{11, 520, 270}, SizeCase{14, 450, 220}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(PellixTest, StartingPlaysTheFirstVoice) {
     InstallVoices();

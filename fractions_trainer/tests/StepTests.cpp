@@ -178,6 +178,11 @@ struct RangeCase {
     int32_t firstSecond;
 };
 
+std::string NameOf(const RangeCase& c) {
+    return "Fraction" + std::to_string(c.fraction + 1) + "Factor" + std::to_string(c.factor);
+}
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class FactorRange : public PellixTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(FactorRange, TheTableHoldsTheFactorAmongItsSecondFactors) {
@@ -198,7 +203,8 @@ TEST_P(FactorRange, TheTableHoldsTheFactorAmongItsSecondFactors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, FactorRange,
-                         ::testing::Values(RangeCase{0, 27, 21}, RangeCase{1, 125, 121}));
+                         ::testing::Values(RangeCase{0, 27, 21}, RangeCase{1, 125, 121}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(Steps, TheLastFactorBringsEveryFractionOverTheCommonDenominator) {
     Solved(4, Exercise({2, 2, 2, 3, 2, 5}, {1, 1, 3}, {4, 6, 10}));

@@ -1,5 +1,7 @@
 // "Start": the name file, the game program, its argument text and folder,
 // with the stand-in program really started in the places of the games.
+#include <cctype>
+
 #include "LauncherFixture.h"
 #include "Process.h"
 #include "Unit1.h"
@@ -30,7 +32,13 @@ const GameCase kGameCases[] = {
     {2, kThreeInLine, "Trevast", "OPEN"},
 };
 
-void PrintTo(const GameCase& c, std::ostream* out) { *out << "Games item " << c.item; }
+// "WimbrelOpen", "WimbrelHidden", "TrevastOpen".
+std::string NameOf(const GameCase& c) {
+    std::string mode = c.mazeMode;
+    for (size_t i = 1; i < mode.size(); ++i) mode[i] = static_cast<char>(std::tolower(mode[i]));
+    return c.folder + mode;
+}
+void PrintTo(const GameCase& c, std::ostream* out) { *out << "Games item " << c.item << " (" << NameOf(c) << ")"; }
 
 std::vector<String> Words(const String& text) { return cl::SplitCommandLine(text); }
 
@@ -81,7 +89,7 @@ TEST_P(GameStart, SendsTheProtocolArgumentsFromTheGamesFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameStart, ::testing::ValuesIn(kGameCases),
-                         [](const auto& info) { return "Item" + cl::IntToStr(info.param.item); });
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(LauncherTest, StartStoresTheNameTypedInTheDialogBeforeTheGameRuns) {
     InstallAllPrograms();

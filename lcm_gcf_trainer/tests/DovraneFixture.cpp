@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "AssetNames.h"
 #include "Prime.h"
 #include "SharedState.h"
 #include "ProgramMain.h"
@@ -107,27 +106,5 @@ void DovraneTest::FactoriseAll() {
 void DovraneTest::ClickChips(std::initializer_list<int> chips) {
     for (int n : chips) ClickChip(n);
 }
-
-std::vector<String> DovraneTest::BoxTexts() const {
-    std::vector<String> texts;
-    for (const auto& box : Boxes()) texts.push_back(box.text);
-    return texts;
-}
-
-String DovraneTest::LastBoxText() const { return Boxes().empty() ? "" : Boxes().back().text; }
-
-void DovraneTest::InstallVoices() {
-    suite.MakeFolder("Dovrane/Sounds");
-    for (const char* voice : assets::dovrane::Voices) suite.WriteFile(String("Dovrane/Sounds/") + voice, "RIFF");
-}
-
-std::vector<String> DovraneTest::VoicesPlayed() const {
-    std::vector<String> voices;
-    for (const auto& entry : testkit::JournalOf("Media"))
-        if (entry.text == "Play") voices.push_back(cl::ExtractFileName(entry.caption));
-    return voices;
-}
-
-String DovraneTest::LastVoice() const { return VoicesPlayed().empty() ? "" : VoicesPlayed().back(); }
 
 }  // namespace dovrane::testing

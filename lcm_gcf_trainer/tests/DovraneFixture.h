@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "AssetNames.h"
 #include "Levels.h"
 #include "Math_LCM.h"
 #include "TestKit.h"
@@ -14,6 +15,11 @@
 namespace dovrane::testing {
 
 using cl::String;
+using testkit::Boxes;
+using testkit::LastVoice;
+using testkit::VoicesPlayed;
+using testkit::BoxTexts;
+using testkit::LastBoxText;
 
 // How many primes each level draws from (the band sizes of the levels).
 inline constexpr int kBandSize[LevelCount] = {2, 3, 4, 3, 3, 4, 4, 3, 4, 3, 4, 3, 3, 3, 2};
@@ -59,16 +65,9 @@ protected:
     // Step 2: every chip of these numbers clicked, one after the other.
     void ClickChips(std::initializer_list<int> chips);
 
-    std::vector<cl::journal::Entry> Boxes() const { return testkit::JournalOf("MessageBox"); }
-    // The texts of the message boxes shown so far, and of the last one.
-    std::vector<String> BoxTexts() const;
-    String LastBoxText() const;
     // Puts every voice file of the trainer into its "Sounds" folder, so that
     // the voices played show in the journal (start with "SOUND").
-    void InstallVoices();
-    // The voice files played so far, by name.
-    std::vector<String> VoicesPlayed() const;
-    String LastVoice() const;
+    void InstallVoices() { testkit::InstallVoices(suite, "Dovrane", assets::dovrane::Voices); }
 
     testkit::TempSuite suite;
 };

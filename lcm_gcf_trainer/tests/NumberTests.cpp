@@ -27,6 +27,8 @@ struct ScriptCase {
     std::vector<int> numbers;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* out) { *out << "level " << c.level; }
+
 class ScriptedDraws : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptedDraws, DrawCopyAndRedrawInTheLevelsOrder) {
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 13: F1 .. F4 F8, F5 F6 F7 := F1 F2 F3; F8 differs from F4.
         ScriptCase{13, {0, 0, 0, 1, 1, 0, 0, 0, 1, 2}, {2, 2, 2, 3, 2, 2, 2, 5}, {24, 40}},
         // 14: F1 F2 F3, F4 from the next band, copies, then F8 F9 F10.
-        ScriptCase{14, {0, 1, 1, 1, 0, 0, 1}, {2, 3, 3, 7, 2, 3, 3, 2, 2, 3}, {126, 216}}));
+        ScriptCase{14, {0, 1, 1, 1, 0, 0, 1}, {2, 3, 3, 7, 2, 3, 3, 2, 2, 3}, {126, 216}}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // ---- over many seeds -------------------------------------------------------------------
 
@@ -127,6 +130,12 @@ struct SlotCase {
     bool taken;  // the numbers are the arguments' (else drawn)
     std::vector<int> numbers;
 };
+
+// The level and the slots as given, e.g. "level 0 slots 2 2 3 0 0 0 0 0 0".
+void PrintTo(const SlotCase& c, std::ostream* out) {
+    *out << "level " << c.level << " slots";
+    for (size_t i = 1; i < c.args.size(); ++i) *out << ' ' << c.args[i];
+}
 
 class CommandLineSlots : public ::testing::TestWithParam<SlotCase> {};
 

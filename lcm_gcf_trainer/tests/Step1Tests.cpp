@@ -250,6 +250,10 @@ struct OpeningCase {
     const char* voice;
 };
 
+// "Lcm_Level1": the topic and level started with.
+std::string NameOf(const OpeningCase& c) { return std::string(c.args[0]) + "_Level" + std::string(c.args[1]); }
+void PrintTo(const OpeningCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class StepTwoOpening : public DovraneTest, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(StepTwoOpening, TheLastPrimeOpensStepTwoWithItsTextAndVoice) {
@@ -274,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Step2. 1) Click the same (common) factors of all numbers; 2) Click the same "
                                   "(common) factors of two numbers.",
                                   "Step2_3.wav"},
-                      OpeningCase{{"LCM", "13", "SOUND"}, kAll, "Step2_2.wav"}));
+                      OpeningCase{{"LCM", "13", "SOUND"}, kAll, "Step2_2.wav"}),
+    [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(DovraneTest, KeysInTheFirstBoxHideTheHintBoxKeysInOthersDoNot) {
     Start(kSixAndFour);

@@ -206,6 +206,10 @@ struct LcmCountCase {
     String message;
 };
 
+// "Lcm12Factor2": the least common multiple and the factor counted in it.
+std::string NameOf(const LcmCountCase& c) { return "Lcm" + std::to_string(c.answer) + "Factor" + std::to_string(c.p); }
+void PrintTo(const LcmCountCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class LcmCount : public DovraneTest, public ::testing::WithParamInterface<LcmCountCase> {};
 
 TEST_P(LcmCount, TellsHowOftenTheFactorGoesIntoTheLcm) {
@@ -233,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "of all numbers and 2 time(s) as a gray factor."},
                       LcmCountCase{64, 2, 8, 16, 0, "OnlyLCM6.wav",
                                    "The factor 2 goes into LCM only six times. 3 time(s) as a common (color) factor of "
-                                   "all numbers and 3 time(s) as a gray factor."}));
+                                   "all numbers and 3 time(s) as a gray factor."}),
+    [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(DovraneTest, GcfCountsTellOneOrTwoTimes) {
     InstallVoices();

@@ -13,21 +13,6 @@ using namespace wimbrel;
 
 namespace {
 
-std::vector<String> Lines(const String& text) {
-    std::vector<String> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != String::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "a line without CR LF at the end";
-    return lines;
-}
-
-std::vector<String> MemoLines() {
-    std::vector<String> lines;
-    for (int i = 0; i < Form5->Memo1->Lines().Count(); ++i) lines.push_back(Form5->Memo1->Lines()[i]);
-    return lines;
-}
-
 class GameOver : public GameTest {
 protected:
     void SetUp() override {
@@ -95,12 +80,12 @@ TEST_F(GameOver, YesShowsTheTableAndStoresThePlayersRowOnce) {
     EXPECT_EQ(Form5->Memo1->Height(), 310);  // listed: no line below the table
 
     // The file: fifteen lines, the player fifth.
-    const std::vector<String> stored = Lines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));
+    const std::vector<String> stored = testkit::CrLfLines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));
     ASSERT_EQ(stored.size(), 15u);
     EXPECT_EQ(stored[4], PlayerLine(12));
     EXPECT_EQ(stored[3].substr(0, 20), "Default player      ");
     // The memo: the headings, the rows, the player's marked.
-    const std::vector<String> memo = MemoLines();
+    const std::vector<String> memo = testkit::MemoLines(*Form5->Memo1);
     ASSERT_EQ(memo.size(), 17u);
     EXPECT_EQ(memo[0], "             HIGH SCORES LIST              ");
     EXPECT_EQ(memo[1], "-- Name --------------Pr--En--Dr-L---Score-");
@@ -121,8 +106,8 @@ TEST_F(GameOver, YesShowsTheTableAndStoresThePlayersRowOnce) {
     EXPECT_EQ(Game.MazeAnimals[1].x, 5);
     EXPECT_EQ(Game.HeroX, 2);
     EXPECT_EQ(Form5->Label1->Caption(), MapHint);
-    EXPECT_EQ(Lines(suite.ReadFile("Wimbrel/Wimbrel.hrs")), stored);
-    EXPECT_EQ(MemoLines(), memo);
+    EXPECT_EQ(testkit::CrLfLines(suite.ReadFile("Wimbrel/Wimbrel.hrs")), stored);
+    EXPECT_EQ(testkit::MemoLines(*Form5->Memo1), memo);
 
     testkit::Click(Form5->CloseButton);
     EXPECT_TRUE(testkit::ProgramEnded());
@@ -131,12 +116,13 @@ TEST_F(GameOver, YesShowsTheTableAndStoresThePlayersRowOnce) {
 TEST_F(GameOver, APlayerWhoIsNotListedIsShownBelowTheTable) {
     Game.Score = 1;  // the default rows end with 1
     ClickExit(cl::IDYES);
-    const std::vector<String> memo = MemoLines();
+    const std::vector<String> memo = testkit::MemoLines(*Form5->Memo1);
     ASSERT_EQ(memo.size(), 19u);
     EXPECT_EQ(memo[17], String(43, '-'));
     EXPECT_EQ(memo[18], PlayerLine(1) + " *");
     EXPECT_EQ(Form5->Memo1->Height(), 330);
-    for (const String& line : Lines(suite.ReadFile("Wimbrel/Wimbrel.hrs"))) EXPECT_EQ(line.substr(0, 3), "Def");
+    for (const String& line : testkit::CrLfLines(suite.ReadFile("Wimbrel/Wimbrel.hrs")))
+        EXPECT_EQ(line.substr(0, 3), "Def");
 }
 
 TEST_F(GameOver, ADamagedLineIsReportedAndTheGameOverCompletes) {
@@ -149,7 +135,7 @@ TEST_F(GameOver, ADamagedLineIsReportedAndTheGameOverCompletes) {
     EXPECT_EQ(boxes[1].caption, "Tumbul on the maze");
     EXPECT_EQ(std::stoul(boxes[1].detail) & 0xF0, cl::MB_ICONERROR);
     EXPECT_TRUE(Form5->Memo1->Visible());
-    const std::vector<String> stored = Lines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));
+    const std::vector<String> stored = testkit::CrLfLines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));
     ASSERT_EQ(stored.size(), 15u);
     EXPECT_EQ(stored[0], PlayerLine(600));
 }
@@ -198,7 +184,7 @@ TEST_F(GameOver, RunningOutOfHealthInATickEndsTheGameOnce) {
     EXPECT_TRUE(Game.GameEnded);
     EXPECT_EQ(Game.Health, 0);
     EXPECT_TRUE(Form5->Memo1->Visible());
-    const std::vector<String> stored = Lines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));
+    const std::vector<String> stored = testkit::CrLfLines(suite.ReadFile("Wimbrel/Wimbrel.hrs"));
     int players = 0;
     for (const String& line : stored) players += line.substr(0, 3) == "Ann";
     EXPECT_EQ(players, 1);

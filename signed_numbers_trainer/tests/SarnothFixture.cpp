@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "AssetNames.h"
 #include "Hints.h"
 #include "Add_Tab.h"
 #include "Div_Tab.h"
@@ -89,19 +88,5 @@ std::vector<String>& SarnothTest::HintTexts() {
     static std::vector<String> texts;
     return texts;
 }
-
-void SarnothTest::InstallVoices() {
-    suite.MakeFolder("Sarnoth/Sounds");
-    for (const char* voice : assets::sarnoth::Voices) suite.WriteFile(String("Sarnoth/Sounds/") + voice, "RIFF");
-}
-
-std::vector<String> SarnothTest::VoicesPlayed() const {
-    std::vector<String> voices;
-    for (const auto& entry : testkit::JournalOf("Media"))
-        if (entry.text == "Play") voices.push_back(cl::ExtractFileName(entry.caption));
-    return voices;
-}
-
-String SarnothTest::LastVoice() const { return VoicesPlayed().empty() ? "" : VoicesPlayed().back(); }
 
 }  // namespace sarnoth::testing

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "AssetNames.h"
 #include "TableForm.h"
 #include "TestKit.h"
 #include "Unit1.h"
@@ -14,6 +15,9 @@
 namespace sarnoth::testing {
 
 using cl::String;
+using testkit::Boxes;
+using testkit::LastVoice;
+using testkit::VoicesPlayed;
 
 class SarnothTest : public ::testing::Test {
 public:
@@ -49,13 +53,9 @@ protected:
     static void PickResultNext(Table table, const String& result);
     static void PickCellNext(Table table, int cell);
 
-    std::vector<cl::journal::Entry> Boxes() const { return testkit::JournalOf("MessageBox"); }
-
     // Puts every voice file into the "Sounds" folder, so that the voices
     // played show in the journal (start with "SOUND").
-    void InstallVoices();
-    std::vector<String> VoicesPlayed() const;
-    String LastVoice() const;
+    void InstallVoices() { testkit::InstallVoices(suite, "Sarnoth", assets::sarnoth::Voices); }
 
     testkit::TempSuite suite;
 };

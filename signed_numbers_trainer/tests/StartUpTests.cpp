@@ -19,6 +19,8 @@ struct StartCase {
     bool errorBox;
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
 class StartUp : public SarnothTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartUp, WritesTheNotSolvedAnswerThenDrawsOrEnds) {

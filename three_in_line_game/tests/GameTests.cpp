@@ -126,15 +126,6 @@ TEST_F(Started, TheRulesBox) {
 
 // ---- the game over and "Trevast.hrs" ---------------------------------------------
 
-std::vector<String> Lines(const String& text) {
-    std::vector<String> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find("\r\n", start)) != String::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "a line without CR LF at the end";
-    return lines;
-}
-
 // A line as the C library formats it: a second opinion on the table's layout.
 String Row(const String& name, int levels, int questions, int score) {
     char buffer[128];
@@ -157,11 +148,7 @@ protected:
         testkit::Click(Form5->FinishButton);
     }
     String File() const { return suite.ReadFile("Trevast/Trevast.hrs"); }
-    static std::vector<String> Memo() {
-        std::vector<String> lines;
-        for (int i = 0; i < Form5->Memo1->Lines().Count(); ++i) lines.push_back(Form5->Memo1->Lines()[i]);
-        return lines;
-    }
+    static std::vector<String> Memo() { return testkit::MemoLines(*Form5->Memo1); }
 };
 
 TEST_F(GameOverTable, TheFirstGameEver) {
@@ -173,7 +160,7 @@ TEST_F(GameOverTable, TheFirstGameEver) {
     EXPECT_EQ(boxes[1], "|Press button to view the high scores table.");
     std::vector<String> expected = {Row("Ann", 5, 3, 120)};
     for (int k = 1; k <= 14; ++k) expected.push_back(DefaultRow(k));
-    EXPECT_EQ(Lines(File()), expected);
+    EXPECT_EQ(testkit::CrLfLines(File()), expected);
     const std::vector<String> memo = Memo();
     ASSERT_EQ(memo.size(), 17u);
     EXPECT_EQ(memo[0], "             HIGH SCORES LIST              ");
@@ -199,7 +186,7 @@ TEST_F(GameOverTable, AScoreOfZeroIsNotListedAndAnEmptyNameIsBlanks) {
     EndWith("", 0, 0, 0);
     std::vector<String> expected;
     for (int k = 1; k <= 15; ++k) expected.push_back(DefaultRow(k));
-    EXPECT_EQ(Lines(File()), expected);
+    EXPECT_EQ(testkit::CrLfLines(File()), expected);
     const std::vector<String> memo = Memo();
     ASSERT_EQ(memo.size(), 19u);
     EXPECT_EQ(memo[17], String(43, '-'));
@@ -212,7 +199,7 @@ TEST_F(GameOverTable, ATieIsPlacedBelowALongNameIsCutANegativeScoreKeepsItsField
     suite.WriteFile("Trevast/Trevast.hrs",
                     DefaultRow(1) + "\r\n" + DefaultRow(2) + "\r\n" + DefaultRow(3) + "\r\n" + Row("Bob", 2, 1, 12) + "\r\n");
     EndWith("A name of more than twenty letters", 7, 2, 12);
-    const std::vector<String> lines = Lines(File());
+    const std::vector<String> lines = testkit::CrLfLines(File());
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0], DefaultRow(1));
     EXPECT_EQ(lines[3], Row("Bob", 2, 1, 12));
@@ -225,7 +212,7 @@ TEST_F(GameOverTable, ANegativeScore) {
     const std::vector<String> memo = Memo();
     EXPECT_EQ(memo.back(), Row("Ann", 3, 0, -350) + " *");
     EXPECT_EQ(Row("Ann", 3, 0, -350).substr(33), "    -350");
-    EXPECT_EQ(Lines(File()).size(), 15u);
+    EXPECT_EQ(testkit::CrLfLines(File()).size(), 15u);
 }
 
 TEST_F(GameOverTable, AFileThatCannotBeRewrittenStillEndsTheGame) {
@@ -264,7 +251,7 @@ TEST_F(GameOverTable, AfterTheGameOverNothingActs) {
     Form5->FinishButtonClick(Form5->FinishButton);
     EXPECT_EQ(Game.Board, board);
     EXPECT_TRUE(testkit::JournalOf("MessageBox").empty());
-    EXPECT_EQ(Lines(File()).size(), 15u);
+    EXPECT_EQ(testkit::CrLfLines(File()).size(), 15u);
     testkit::Click(Form5->CloseButton);
     EXPECT_TRUE(testkit::ProgramEnded());
 }

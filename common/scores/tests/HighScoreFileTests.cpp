@@ -69,6 +69,8 @@ struct RoundTripCase {
     bool damaged;  // the line counts as its default row, with the error box
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.name; }
+
 class RewriteReadsBack : public TableFolder, public testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(RewriteReadsBack, AsTheRowsReported) {

@@ -225,6 +225,9 @@ struct ReduceCase {
     bool reduced;
 };
 
+std::string NameOf(const ReduceCase& c) { return std::to_string(c.n) + "Over" + std::to_string(c.d); }
+void PrintTo(const ReduceCase& c, std::ostream* out) { *out << c.n << "/" << c.d; }
+
 class Reduction : public ::testing::TestWithParam<ReduceCase> {};
 
 TEST_P(Reduction, DividesByTheLargestCommonPrimeUntilNoneIsLeft) {
@@ -238,7 +241,8 @@ TEST_P(Reduction, DividesByTheLargestCommonPrimeUntilNoneIsLeft) {
 INSTANTIATE_TEST_SUITE_P(Results, Reduction,
                          ::testing::Values(ReduceCase{4, 12, 1, 3, true}, ReduceCase{8, 12, 2, 3, true},
                                            ReduceCase{10, 30, 1, 3, true}, ReduceCase{5, 12, 5, 12, false},
-                                           ReduceCase{9375, 16875, 5, 9, true}));
+                                           ReduceCase{9375, 16875, 5, 9, true}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST(Finish, ShowsTheResultAndItsReductionAndEndsThePhase) {
     ExerciseState s = Exercise(0, {1, 3}, {12, 12});
@@ -289,6 +293,11 @@ struct MultiplicationCase {
     int32_t denominator, factor, g;
 };
 
+std::string NameOf(const MultiplicationCase& c) {
+    return "Denominator" + std::to_string(c.denominator) + "Factor" + std::to_string(c.factor);
+}
+void PrintTo(const MultiplicationCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class MultiplicationFillRange : public ::testing::TestWithParam<MultiplicationCase> {};
 
 TEST_P(MultiplicationFillRange, HoldsTheFactorAmongThirtySecondFactors) {
@@ -305,7 +314,8 @@ TEST_P(MultiplicationFillRange, HoldsTheFactorAmongThirtySecondFactors) {
 INSTANTIATE_TEST_SUITE_P(Factors, MultiplicationFillRange,
                          ::testing::Values(MultiplicationCase{12, 7, 0}, MultiplicationCase{4, 1, 0},
                                            MultiplicationCase{8, 27, 20}, MultiplicationCase{5, 125, 120},
-                                           MultiplicationCase{3, 25, 20}, MultiplicationCase{3, 24, 0}));
+                                           MultiplicationCase{3, 25, 20}, MultiplicationCase{3, 24, 0}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace pellix::testing

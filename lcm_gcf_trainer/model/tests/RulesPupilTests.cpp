@@ -19,9 +19,11 @@ struct PupilCase {
     Topic topic;
 };
 
-std::string Name(const ::testing::TestParamInfo<PupilCase>& info) {
-    return "Level" + std::to_string(info.param.level) + (info.param.topic == Topic::Lcm ? "_LCM" : "_GCF");
+std::string NameOf(const PupilCase& c) {
+    return "Level" + std::to_string(c.level) + (c.topic == Topic::Lcm ? "_LCM" : "_GCF");
 }
+std::string Name(const ::testing::TestParamInfo<PupilCase>& info) { return NameOf(info.param); }
+void PrintTo(const PupilCase& c, std::ostream* out) { *out << NameOf(c); }
 
 int SmallestPrimeFactor(int n) {
     for (int d = 2; d <= n / d; ++d)

@@ -133,6 +133,8 @@ struct GivenCase {
     Magnitudes expected;
 };
 
+void PrintTo(const GivenCase& c, std::ostream* out) { *out << c.name; }
+
 class GivenNumbers : public ::testing::TestWithParam<GivenCase> {};
 
 TEST_P(GivenNumbers, AreTakenOnlyWhenInRangeAndAccepted) {
