@@ -132,12 +132,12 @@ void DrawExercise(TForm1& form) {
         Equals(c, {492, 503});
         Bar(c, {508, 557});
     }
-    if (State.Phase == PhaseSolved || (State.Phase == PhaseLcdKnown && form.Edit(ResultEdit)->Visible())) {
+    if (State.Phase == PhaseSolved || (State.Phase == PhaseLcdKnown && State.ShownEdit == ResultEdit)) {
         DrawFractions(c, info);
         Bar(c, three ? Span{438, 487} : Span{368, 417});
     }
     for (int fraction = 0; fraction < 3; ++fraction)
-        if (form.Edit(FactorEditOf(fraction))->Visible()) DrawFactorStep(form, c, info, fraction);
+        if (State.ShownEdit == FactorEditOf(fraction)) DrawFactorStep(form, c, info, fraction);
     // The hint box takes the focus, but never from a modal window.
     if (State.Level != 0 && common::Form4 && common::Form4->Visible() && !ModalWindowShowing())
         common::Form4->SetFocus();

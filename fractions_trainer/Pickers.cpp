@@ -12,15 +12,12 @@ namespace pellix {
 
 namespace {
 
-// The multiplication table stands beside the entry edit in use, the
-// highest-numbered visible one.
+// The multiplication table stands beside the entry edit in use.
 void PlaceBesideEntryEdit(cl::TForm& table) {
-    for (int k = 1; k <= 5; ++k) {
-        const cl::TEdit* edit = Form1->Edit(k);
-        if (!edit->Visible()) continue;
-        table.SetLeft(Form1->Left() + edit->Left() + 4);
-        table.SetTop(Form1->Top() + edit->Top() + 54);
-    }
+    if (State.ShownEdit == NoEdit) return;
+    const cl::TEdit* edit = Form1->Edit(State.ShownEdit);
+    table.SetLeft(Form1->Left() + edit->Left() + 4);
+    table.SetTop(Form1->Top() + edit->Top() + 54);
 }
 
 // Entry k of a table: the first number every entry shares, the second
