@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Controls.h"
@@ -127,11 +128,12 @@ public:
     String Title;
     String ExeName() const { return ParamStr(0); }
 
-    // Creates a form; the global is assigned before its OnCreate runs.
-    template <class T>
-    void CreateForm(T*& global) {
+    // Creates a form from the constructor's arguments, if any; the global
+    // is assigned before its OnCreate runs.
+    template <class T, class... Args>
+    void CreateForm(T*& global, Args&&... args) {
         if (Terminated()) return;
-        auto form = std::make_unique<T>();
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
         global = form.get();
         Adopt(std::move(form));
     }

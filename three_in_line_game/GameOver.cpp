@@ -26,7 +26,7 @@ void TForm5::ShowGameOver() {
     PaintBox1->Hide();
     common::ShrinkToGameOverWindow(*this);
     const scores::GameOverTable table =
-        scores::RecordResult(common::OwnFolder() + HighScoreFileName, TrevastScoreLayout(), TrevastPlayerRow(Game));
+        scores::RecordResult(common::OwnFolder() + HighScoreFileName, TrevastScoreLayout(), TrevastPlayerRow(game_));
     ShowPlayControls(false);
     common::ShowGameOverWords(Label6, CloseButton);
     common::ShowRecordedTable(Memo1, table);

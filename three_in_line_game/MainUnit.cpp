@@ -60,7 +60,7 @@ std::array<const char*, PiecePictureCount> PieceFiles(const pictures::PieceSet& 
 
 }  // namespace
 
-TForm5::TForm5() {
+TForm5::TForm5(TrevastState& game) : game_(game) {
     SetCaption("Three in line");
     SetBorderStyle(cl::bsNone);
     SetBorderIcons(cl::biSystemMenu | cl::biMinimize);
@@ -131,29 +131,29 @@ void TForm5::WireEvents() {
 
 void TForm5::FormCreate(cl::TObject*) {
     common::StartGameOrHalt();
-    Game.FirstShow = true;
-    Game.AskedThisMove = false;
-    Game.GameOver = false;
+    game_.FirstShow = true;
+    game_.AskedThisMove = false;
+    game_.GameOver = false;
 }
 
 void TForm5::FormShow(cl::TObject*) {
-    if (!Game.FirstShow) return;
-    BuildLevelShapes(Game.LevelShapes);
-    FillLevelOrder(Game);
-    Game.FirstShow = false;
-    Game.CellSelected = false;
+    if (!game_.FirstShow) return;
+    BuildLevelShapes(game_.LevelShapes);
+    FillLevelOrder(game_);
+    game_.FirstShow = false;
+    game_.CellSelected = false;
     SetWindowState(cl::wsMaximized);
-    Game.PlayerName = common::ReadPlayerName(common::SuiteFolder());
+    game_.PlayerName = common::ReadPlayerName(common::SuiteFolder());
 
-    Game.Score = 0;
-    ShowScore();
+    game_.Score = 0;
+    ShowScore(game_.Score);
     ShowPlayControls(true);
-    Game.TimerPaused = false;
+    game_.TimerPaused = false;
     Label6->Hide();
     PlaceSidePanel();
     PlaceBackground();
 
-    StartFirstLevel(Game, *this);
+    StartFirstLevel(game_, *this);
     LoadBackground(FirstBackground);
     Image5->Repaint();
     MakeLevelBitmaps();
@@ -184,17 +184,17 @@ void TForm5::ShowPlayControls(bool shown) {
 // ---- the level's pictures ----------------------------------------------------------
 
 void TForm5::LayOutLevel() {
-    const BoardGeometry g = LayOutBoard(Width(), ClientHeight(), Game.BoardSize);
-    Game.CellSize = g.cellSize;
+    const BoardGeometry g = LayOutBoard(Width(), ClientHeight(), game_.BoardSize);
+    game_.CellSize = g.cellSize;
     PaintBox1->SetBounds(g.left, g.top, g.side, g.side);
     LoadLevelPictures();
-    PrepareScaledTile(Pictures, Game.CellSize);
+    PrepareScaledTile(Pictures, game_.CellSize);
 }
 
 void TForm5::LoadLevelPictures() {
     LoadIfAvailable(Pictures.TileBitmap, pictures::Tile.name);
     const pictures::PieceSet& set =
-        Game.CellSize < pictures::SmallSetBelowCellSize ? pictures::SmallSet : pictures::LargeSet;
+        game_.CellSize < pictures::SmallSetBelowCellSize ? pictures::SmallSet : pictures::LargeSet;
     const auto pieceFiles = PieceFiles(set);
     for (int i = 0; i < PiecePictureCount; ++i) LoadIfAvailable(Pictures.PieceBitmaps[i], pieceFiles[i]);
     for (int i = 0; i < ColourCount; ++i) LoadIfAvailable(Pictures.ColourBitmaps[i], set.colours[i]);
@@ -255,32 +255,32 @@ void TForm5::ShowBanner(const char* fileName) {
 // ---- GameHost ---------------------------------------------------------------------
 
 void TForm5::RedrawBoard(bool skipFalling) {
-    if (Game.GameOver) return;
-    trevast::RedrawBoard(Game, Pictures, skipFalling);
+    if (game_.GameOver) return;
+    trevast::RedrawBoard(game_, Pictures, skipFalling);
     ShowBoard();
 }
 
 void TForm5::RedrawCells(int x1, int y1, int x2, int y2) {
-    if (Game.GameOver) return;
-    trevast::RedrawCells(Game, Pictures, x1, y1, x2, y2);
+    if (game_.GameOver) return;
+    trevast::RedrawCells(game_, Pictures, x1, y1, x2, y2);
     ShowBoard();
 }
 
 void TForm5::DrawPieceAt(int32_t code, int px, int py) {
-    if (!Game.GameOver) trevast::DrawPieceAt(Game, Pictures, code, px, py);
+    if (!game_.GameOver) trevast::DrawPieceAt(game_, Pictures, code, px, py);
 }
 
 void TForm5::ShowBoard() { PaintBox1Paint(PaintBox1); }
 
-void TForm5::AskQuestion(int x, int y) { trevast::AskQuestion(Game, *this, x, y); }
+void TForm5::AskQuestion(int x, int y) { trevast::AskQuestion(game_, *this, x, y); }
 
-void TForm5::ShowScore() { ScoreBox->SetCaption(cl::IntToStr(Game.Score)); }
+void TForm5::ShowScore(int32_t score) { ScoreBox->SetCaption(cl::IntToStr(score)); }
 
-void TForm5::ShowCounts() {
-    Label2->SetCaption(FundsText(Game.Funds));
-    StaticText1->SetCaption(cl::IntToStr(Game.TilesLeft));
-    StaticText2->SetCaption(cl::IntToStr(Game.BombsInStock));
-    StaticText3->SetCaption(cl::IntToStr(Game.CorrectAnswers));
+void TForm5::ShowCounts(const PanelCounts& counts) {
+    Label2->SetCaption(FundsText(counts.Funds));
+    StaticText1->SetCaption(cl::IntToStr(counts.TilesLeft));
+    StaticText2->SetCaption(cl::IntToStr(counts.BombsInStock));
+    StaticText3->SetCaption(cl::IntToStr(counts.CorrectAnswers));
 }
 
 void TForm5::ShowTime(const cl::String& text) { TimeBox->SetCaption(text); }
@@ -304,9 +304,9 @@ bool TForm5::RunTrainer(const cl::String& program, const cl::String& arguments) 
     return common::RunTrainer(program, arguments);
 }
 
-void TForm5::ShowLevelLabels() {
-    Label4->SetCaption("Level " + cl::IntToStr(Game.CurrentLevel + 1));
-    Label5->SetCaption("Levels complete: " + cl::IntToStr(Game.LevelsComplete));
+void TForm5::ShowLevelLabels(int32_t levelNumber, int32_t levelsComplete) {
+    Label4->SetCaption("Level " + cl::IntToStr(levelNumber));
+    Label5->SetCaption("Levels complete: " + cl::IntToStr(levelsComplete));
 }
 
 void TForm5::ShowLevelEnd(const cl::String& statistics) {
@@ -327,35 +327,35 @@ void TForm5::ShowNewBackground(int k) {
 // ---- events ---------------------------------------------------------------------------
 
 void TForm5::PaintBox1Paint(cl::TObject*) {
-    if (Game.GameOver || Pictures.BoardBitmap.Empty()) return;
+    if (game_.GameOver || Pictures.BoardBitmap.Empty()) return;
     PaintBox1->Canvas()->Draw(0, 0, Pictures.BoardBitmap);
 }
 
 void TForm5::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) {
-    PressOnBoard(Game);
+    PressOnBoard(game_);
 }
 
 void TForm5::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
-    ReleaseOnBoard(Game, *this, x, y);
+    ReleaseOnBoard(game_, *this, x, y);
 }
 
-void TForm5::Timer1Timer(cl::TObject*) { ClockTick(Game, *this); }
+void TForm5::Timer1Timer(cl::TObject*) { ClockTick(game_, *this); }
 
-void TForm5::Label1Click(cl::TObject*) { BuyBomb(Game, *this); }
+void TForm5::Label1Click(cl::TObject*) { BuyBomb(game_, *this); }
 
-void TForm5::Image3Click(cl::TObject*) { UseBomb(Game, *this); }
+void TForm5::Image3Click(cl::TObject*) { UseBomb(game_, *this); }
 
 void TForm5::RulesClick(cl::TObject*) {
-    if (Game.GameOver) return;
-    Game.TimerPaused = true;
+    if (game_.GameOver) return;
+    game_.TimerPaused = true;
     DefBox->ShowModal();
-    Game.TimerPaused = false;
+    game_.TimerPaused = false;
 }
 
 void TForm5::FinishButtonClick(cl::TObject*) {
-    if (Game.GameOver) return;
+    if (game_.GameOver) return;
     if (!common::ConfirmExit()) return;
-    EndGame(Game, *this);
+    EndGame(game_, *this);
 }
 
 void TForm5::CloseButtonClick(cl::TObject*) {
@@ -370,7 +370,7 @@ void TForm5::CloseButtonClick(cl::TObject*) {
 void MainBlock() {
     cl::Application->Initialize();
     cl::Application->Title = "Three in line";
-    cl::Application->CreateForm(Form5);
+    cl::Application->CreateForm(Form5, Game);
     cl::Application->CreateForm(DefBox);
     cl::Application->Run();
 }

@@ -14,9 +14,11 @@
 
 namespace trevast {
 
+// The form plays the game it is given: its handlers hand that state to the
+// rules, and the board it draws is that state's.
 class TForm5 : public cl::TForm, public GameHost {
 public:
-    TForm5();
+    explicit TForm5(TrevastState& game);
 
     cl::TPaintBox* PaintBox1;  // the board
     cl::TImage* Image5;        // the level's background, behind everything
@@ -63,8 +65,8 @@ public:
     void DrawPieceAt(int32_t code, int px, int py) override;
     void ShowBoard() override;
     void AskQuestion(int x, int y) override;
-    void ShowScore() override;
-    void ShowCounts() override;
+    void ShowScore(int32_t score) override;
+    void ShowCounts(const PanelCounts& counts) override;
     void ShowTime(const cl::String& text) override;
     bool Confirm(const cl::String& text) override;
     void Warn(const cl::String& text) override;
@@ -72,7 +74,7 @@ public:
     void RestoreApplication() override;
     bool RunTrainer(const cl::String& program, const cl::String& arguments) override;
     void LayOutLevel() override;
-    void ShowLevelLabels() override;
+    void ShowLevelLabels(int32_t levelNumber, int32_t levelsComplete) override;
     void ShowLevelEnd(const cl::String& statistics) override;
     void ShowNewBackground(int k) override;
     void ShowGameOver() override;
@@ -83,6 +85,8 @@ public:
     void ShowBanner(const char* fileName);
 
 private:
+    TrevastState& game_;
+
     void CreateSidePanel();
     void CreateGameOverControls();
     void WireEvents();
@@ -96,7 +100,7 @@ private:
 
 extern TForm5* Form5;
 
-// The game's state (see BoardModel.h).
+// The game's state (see BoardModel.h); the main block gives it to the form.
 extern TrevastState Game;
 
 // The program: the application's title, the main form, then the rules box.

@@ -92,6 +92,10 @@ void FillLevelOrder(TrevastState& s) {
     for (int n = 0; n < PlayedLevels; ++n) s.LevelOrder[n] = static_cast<uint8_t>(n);
 }
 
+PanelCounts PanelCountsOf(const TrevastState& s) {
+    return {s.Funds, s.TilesLeft, s.BombsInStock, s.CorrectAnswers};
+}
+
 cl::String FundsText(uint8_t funds) {
     return "Available funds $" + cl::IntToStr(funds / 10) + "." + cl::IntToStr(funds % 10) + "0";
 }

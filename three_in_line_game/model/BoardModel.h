@@ -135,6 +135,17 @@ struct TrevastState {
     int32_t CorrectAnswers = 0;  // StaticText3: in the whole game
 };
 
+// What the side panel shows beside the score: the funds and its three
+// static texts.
+struct PanelCounts {
+    uint8_t Funds = 0;
+    int32_t TilesLeft = 0;
+    int32_t BombsInStock = 0;
+    int32_t CorrectAnswers = 0;
+    bool operator==(const PanelCounts&) const = default;
+};
+PanelCounts PanelCountsOf(const TrevastState& s);
+
 const LevelRow& CurrentLevelRow(const TrevastState& s);
 bool InShape(const TrevastState& s, int x, int y);
 // Cells of the current shape within the board.

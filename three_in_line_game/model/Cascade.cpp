@@ -85,7 +85,7 @@ bool ScanLines(TrevastState& s) {
         found |= ScanWindows(s, length, 0, 1);  // vertical
         found |= ScanWindows(s, length, 1, 0);  // horizontal
     }
-    return !found;
+    return found;
 }
 
 void ClearMarkedCells(TrevastState& s) {
@@ -176,12 +176,12 @@ void Refill(TrevastState& s) {
 }
 
 bool ResolveBoard(TrevastState& s, GameHost& host, bool askOnFall) {
-    if (s.GameOver) return true;
-    const bool result = ScanLines(s);
+    if (s.GameOver) return false;
+    const bool foundLine = ScanLines(s);
     ClearMarkedCells(s);
     host.RedrawBoard(false);
     ComputeFallDepths(s);
-    if (!AnythingFalls(s)) return result;
+    if (!AnythingFalls(s)) return foundLine;
     cl::Sleep(LineWait);
     if ((askOnFall || SignFalls(s)) && !s.AskedThisMove) {
         host.AskQuestion(0, 0);
@@ -192,14 +192,14 @@ bool ResolveBoard(TrevastState& s, GameHost& host, bool askOnFall) {
     TopUpSigns(s);
     Refill(s);
     host.RedrawBoard(false);
-    return result;
+    return foundLine;
 }
 
 void RunCascade(TrevastState& s, GameHost& host, bool askOnFall) {
     do {
-        host.ShowScore();
+        host.ShowScore(s.Score);
         CheckLevelComplete(s, host);
-    } while (!ResolveBoard(s, host, askOnFall));
+    } while (ResolveBoard(s, host, askOnFall));
 }
 
 }  // namespace trevast

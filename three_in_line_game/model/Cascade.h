@@ -18,9 +18,10 @@ struct LineWindowStats {
 };
 extern const std::array<LineWindowStats, 4> LineWindowTable;  // lengths 6, 5, 4, 3
 
-// One pass. True when it found no line (pieces may still have fallen and
-// been refilled). askOnFall asks a question whenever pieces fall, not only
-// when a "?" falls; at most one question is asked per press on the board.
+// One pass. True when it found a line; false when it found none (pieces may
+// still have fallen and been refilled, after a bomb for example). askOnFall
+// asks a question whenever pieces fall, not only when a "?" falls; at most
+// one question is asked per press on the board.
 bool ResolveBoard(TrevastState& s, GameHost& host, bool askOnFall);
 
 // The caller's loop after a first pass: show the score and check the level,
@@ -30,7 +31,7 @@ void RunCascade(TrevastState& s, GameHost& host, bool askOnFall);
 // ---- the steps of a pass, in the order ResolveBoard runs them -----------------------
 
 // Marks every line window of equal pieces in the shape, longest first,
-// scoring 10 points and counting each window. False when a line was found.
+// scoring 10 points and counting each window. True when a line was found.
 bool ScanLines(TrevastState& s);
 // Marked cells lose piece and background.
 void ClearMarkedCells(TrevastState& s);

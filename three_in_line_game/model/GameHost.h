@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "BoardModel.h"
 #include "Runtime.h"
 
 namespace trevast {
@@ -30,10 +31,10 @@ public:
     // is below 1.
     virtual void AskQuestion(int x, int y) = 0;
 
-    // The side panel shows the score (ScoreBox), and the funds and the three
+    // The side panel shows the score (ScoreBox), the funds and the three
     // counts of the static texts, and the level clock.
-    virtual void ShowScore() = 0;
-    virtual void ShowCounts() = 0;
+    virtual void ShowScore(int32_t score) = 0;
+    virtual void ShowCounts(const PanelCounts& counts) = 0;
     virtual void ShowTime(const cl::String& text) = 0;
 
     // "Confirm" with Yes and No and the question icon: true on Yes.
@@ -51,8 +52,8 @@ public:
     // The board's size and place for BoardSize (sets CellSize) and the
     // level's pictures.
     virtual void LayOutLevel() = 0;
-    // "Level " + number and "Levels complete: " + count.
-    virtual void ShowLevelLabels() = 0;
+    // "Level " + number (1 for the first) and "Levels complete: " + count.
+    virtual void ShowLevelLabels(int32_t levelNumber, int32_t levelsComplete) = 0;
     // The banner and the "Level statistics" box; the level's background
     // under the board is given up afterwards.
     virtual void ShowLevelEnd(const cl::String& statistics) = 0;

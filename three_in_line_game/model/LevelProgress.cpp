@@ -114,13 +114,13 @@ void SetupLevel(TrevastState& s, GameHost& host) {
     s.BonusSeconds = 0;
     s.LevelStats.fill(0);
     s.TimerPaused = false;
-    host.ShowCounts();
+    host.ShowCounts(PanelCountsOf(s));
 }
 
 void StartFirstLevel(TrevastState& s, GameHost& host) {
     s.LevelsComplete = 0;
     s.CurrentLevel = s.LevelOrder[0];
-    host.ShowLevelLabels();
+    host.ShowLevelLabels(s.CurrentLevel + 1, s.LevelsComplete);
     SetupLevel(s, host);
 }
 
@@ -140,11 +140,11 @@ cl::String StatisticsText(const LevelStatistics& stats) {
 void CheckLevelComplete(TrevastState& s, GameHost& host) {
     if (s.GameOver) return;
     s.TilesLeft = BackgroundCellCount(s);
-    host.ShowCounts();
+    host.ShowCounts(PanelCountsOf(s));
     if (s.TilesLeft != 0) return;
     s.TimerPaused = true;
     ApplyTimeResult(s);
-    host.ShowScore();
+    host.ShowScore(s.Score);
     host.ShowLevelEnd(StatisticsText(s.LevelStats));
     ++s.LevelsComplete;
     s.CellSelected = false;
@@ -153,7 +153,7 @@ void CheckLevelComplete(TrevastState& s, GameHost& host) {
         return;
     }
     s.CurrentLevel = s.LevelOrder[s.LevelsComplete];
-    host.ShowLevelLabels();
+    host.ShowLevelLabels(s.CurrentLevel + 1, s.LevelsComplete);
     SetupLevel(s, host);
     host.ShowNewBackground(cl::Random(BackgroundCount));
 }

@@ -83,7 +83,7 @@ bool ReleaseOnTarget(TrevastState& s, GameHost& host, CellPos cell) {
     if (!ActivateCell(s, host, cell.x, cell.y) || s.GameOver) return false;
     if (Neighbours(s.SelectedCell, s.TargetCell)) {
         SwapCells(s, host, s.SelectedCell, s.TargetCell);
-        if (ResolveBoard(s, host, false)) SwapCells(s, host, s.SelectedCell, s.TargetCell);
+        if (!ResolveBoard(s, host, false)) SwapCells(s, host, s.SelectedCell, s.TargetCell);
         RunCascade(s, host, false);
     } else {
         s.CellSelected = false;
@@ -106,7 +106,7 @@ void ReleaseOnBoard(TrevastState& s, GameHost& host, int px, int py) {
         SelectAndActivate(s, host, cell);
     }
     if (s.GameOver) return;
-    host.ShowScore();
+    host.ShowScore(s.Score);
     CheckLevelComplete(s, host);
 }
 
@@ -153,7 +153,7 @@ bool ActivateCell(TrevastState& s, GameHost& host, int x, int y) {
         default:
             break;
     }
-    if (!ResolveBoard(s, host, askOnFall)) result = false;
+    if (ResolveBoard(s, host, askOnFall)) result = false;
     RunCascade(s, host, askOnFall);
     return result;
 }
@@ -187,7 +187,7 @@ void BuyBomb(TrevastState& s, GameHost& host) {
     if (s.Funds >= BombPrice) {
         s.Funds -= BombPrice;
         ++s.BombsInStock;
-        host.ShowCounts();
+        host.ShowCounts(PanelCountsOf(s));
     } else {
         host.Warn(NoFundsWarning);
     }
@@ -209,7 +209,7 @@ void UseBomb(TrevastState& s, GameHost& host) {
     if (!IsPlainOrEmpty(value)) return;
     value += RegularBomb * KindStep;
     --s.BombsInStock;
-    host.ShowCounts();
+    host.ShowCounts(PanelCountsOf(s));
     s.CellSelected = false;
     const int32_t levelBefore = s.LevelsComplete;
     ActivateCell(s, host, cell.x, cell.y);

@@ -36,7 +36,7 @@ void Answered(TrevastState& s, GameHost& host, int x, int y) {
     ++s.LevelStats[QuestionsAnswered];
     RemoveSign(s, x, y);
     ++s.CorrectAnswers;
-    host.ShowCounts();
+    host.ShowCounts(PanelCountsOf(s));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ bool AskTrainer(TrevastState& s, GameHost& host) {
     if (!solved) return false;
     s.Score += QuestionPoints(level);
     s.Funds = AddFunds(s.Funds, QuestionDimes(level));
-    host.ShowCounts();
+    host.ShowCounts(PanelCountsOf(s));
     return true;
 }
 

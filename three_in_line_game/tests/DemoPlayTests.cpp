@@ -77,7 +77,7 @@ protected:
                     const int32_t p1 = PieceCode(copy.Board[x][y]), p2 = PieceCode(copy.Board[x2][y2]);
                     copy.Board[x][y] += p2 - p1;
                     copy.Board[x2][y2] += p1 - p2;
-                    if (!ScanLines(copy)) {
+                    if (ScanLines(copy)) {
                         a = {x, y};
                         b = {x2, y2};
                         return true;

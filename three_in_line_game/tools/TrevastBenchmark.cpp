@@ -45,8 +45,8 @@ public:
     void DrawPieceAt(int32_t, int, int) override {}
     void ShowBoard() override {}
     void AskQuestion(int, int) override { s_.AskedThisMove = true; }
-    void ShowScore() override {}
-    void ShowCounts() override {}
+    void ShowScore(int32_t) override {}
+    void ShowCounts(const PanelCounts&) override {}
     void ShowTime(const cl::String&) override {}
     bool Confirm(const cl::String&) override { return false; }
     void Warn(const cl::String&) override {}
@@ -54,7 +54,7 @@ public:
     void RestoreApplication() override {}
     bool RunTrainer(const cl::String&, const cl::String&) override { return false; }
     void LayOutLevel() override { s_.CellSize = 85; }
-    void ShowLevelLabels() override {}
+    void ShowLevelLabels(int32_t, int32_t) override {}
     void ShowLevelEnd(const cl::String&) override {}
     void ShowNewBackground(int) override {}
     void ShowGameOver() override {}

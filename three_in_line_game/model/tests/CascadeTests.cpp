@@ -62,9 +62,9 @@ TEST_P(LineScan, ScoresCountsAndClears) {
     for (const Placed& p : c.cells) s.Board[p.x][p.y] = p.value;
     const BoardCells before = s.Board;
 
-    const bool noLine = ResolveBoard(s, host, false);
+    const bool foundLine = ResolveBoard(s, host, false);
 
-    EXPECT_EQ(noLine, c.cleared == 0);
+    EXPECT_EQ(foundLine, c.cleared != 0);
     EXPECT_EQ(s.Score, c.points);
     EXPECT_EQ(s.LevelStats[ThreeInLine], c.threeFourFiveSix[0]);
     EXPECT_EQ(s.LevelStats[FourInLine], c.threeFourFiveSix[1]);
@@ -88,12 +88,12 @@ TEST_P(LineScan, ScoresCountsAndClears) {
 INSTANTIATE_TEST_SUITE_P(Lines, LineScan, ::testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, StableBoardReturnsTrueWithoutWaiting) {
+TEST_F(GameTest, StableBoardFindsNoLineWithoutWaiting) {
     s.Board[9][9] = 150 + PatternColour(9, 9);
     s.Board[9][8] = 150 + PatternColour(9, 8);
     const BoardCells before = s.Board;
     const uint64_t draws = cl::RandomCallCount();
-    EXPECT_TRUE(ResolveBoard(s, host, true));
+    EXPECT_FALSE(ResolveBoard(s, host, true));
     EXPECT_TRUE(Sleeps().empty());
     EXPECT_EQ(host.events, std::vector<cl::String>{"redraw"});
     EXPECT_EQ(s.Board, before);
@@ -111,7 +111,7 @@ TEST_F(GameTest, PiecesFallAndTheBackgroundStaysWithItsCell) {
     cl::ScriptRandom({2, 99, 99, 99, 1, 99, 99, 99, 0, 99, 99, 99});
     const uint64_t draws = cl::RandomCallCount();
 
-    EXPECT_FALSE(ResolveBoard(s, host, false));
+    EXPECT_TRUE(ResolveBoard(s, host, false));
 
     for (int y = 1; y <= 4; ++y) EXPECT_EQ(PieceCode(s.Board[2][y + 3]), PieceCode(before[2][y])) << y;
     EXPECT_EQ(s.Board[2][4] / 100, 1);
@@ -134,7 +134,7 @@ TEST_F(GameTest, HiddenPiecesFallIntoTheShape) {
     for (const auto& [x, y] : {std::pair{10, 10}, {10, 9}, {9, 10}}) s.Board[x][y] = 150 + PatternColour(x, y);
     const int32_t above = s.Board[1][9];
 
-    EXPECT_FALSE(ResolveBoard(s, host, false));
+    EXPECT_TRUE(ResolveBoard(s, host, false));
 
     EXPECT_EQ(s.Board[1][10], PieceCode(above));  // no background left there
     EXPECT_EQ(s.Board[1][9], 105);                // a hidden piece, now in the shape

@@ -41,8 +41,8 @@ public:
         s_.AskedThisMove = true;
         if (onQuestion) onQuestion(x, y);
     }
-    void ShowScore() override { shownScore = s_.Score; }
-    void ShowCounts() override {}
+    void ShowScore(int32_t score) override { shownScore = score; }
+    void ShowCounts(const trevast::PanelCounts& counts) override { shownCounts = counts; }
     void ShowTime(const String& text) override { Record("time " + text); }
     bool Confirm(const String& text) override {
         Record("confirm");
@@ -63,7 +63,7 @@ public:
         s_.CellSize = cellSize;
         Record("layout");
     }
-    void ShowLevelLabels() override { Record("labels " + cl::IntToStr(s_.CurrentLevel)); }
+    void ShowLevelLabels(int32_t levelNumber, int32_t) override { Record("labels " + cl::IntToStr(levelNumber)); }
     void ShowLevelEnd(const String& statistics) override {
         Record("level end");
         statisticsTexts.push_back(statistics);
@@ -99,6 +99,7 @@ public:
     int fullRedraws = 0;
     int boardShows = 0;
     int32_t shownScore = -1;
+    trevast::PanelCounts shownCounts;
     bool trainerStarts = true;
 
 private:

@@ -43,7 +43,7 @@ TEST_P(SetUpLevel, ShapeSignsBackgroundAndNoReadyLine) {
             }
         }
     TrevastState copy = s;
-    EXPECT_TRUE(ScanLines(copy)) << "a ready-made line";
+    EXPECT_FALSE(ScanLines(copy)) << "a ready-made line";
     EXPECT_EQ(s.LevelSeconds, 0);
     EXPECT_EQ(s.LevelStats, LevelStatistics{});
     EXPECT_FALSE(s.TimerPaused);
@@ -185,7 +185,7 @@ TEST_F(LevelEnd, AGameOverThroughABombOnTheLastLevel) {
     BuyBomb(s, host);
     UseBomb(s, host);
     CheckLevelComplete(s, host);
-    EXPECT_TRUE(ResolveBoard(s, host, true));
+    EXPECT_FALSE(ResolveBoard(s, host, true));
     EXPECT_EQ(host.events.size(), events);
     EXPECT_TRUE(s.TimerPaused);
 }

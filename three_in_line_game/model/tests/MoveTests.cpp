@@ -233,6 +233,10 @@ TEST_P(Buying, CostsOneDollar) {
     EXPECT_EQ(s.Funds, GetParam().fundsAfter);
     EXPECT_EQ(s.BombsInStock, GetParam().bombsAfter);
     EXPECT_EQ(host.EventsOf("warn").size(), GetParam().warned ? 1u : 0u);
+    // A bought bomb hands the panel the new funds and stock.
+    if (!GetParam().warned) {
+        EXPECT_EQ(host.shownCounts, PanelCountsOf(s));
+    }
     EXPECT_FALSE(s.TimerPaused);
 }
 
