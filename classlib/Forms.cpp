@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "DesktopWindow.h"
 #include "Host.h"
 #include "Journal.h"
 #include "LayerDetail.h"
@@ -29,6 +30,8 @@ TScreen& TheScreen() {
     static TScreen screen;
     return screen;
 }
+// The form the program gave the keys to last (SetFocus).
+TForm* g_formGivenTheKeys = nullptr;
 }  // namespace
 
 TApplication* Application = &TheApplication();
@@ -73,12 +76,14 @@ TForm* FormWithTheKeys() {
 }
 }  // namespace
 
-GiveBackActivation::GiveBackActivation() : form_(FormWithTheKeys()), window_(form_ ? qt::WidgetOf(form_) : nullptr) {}
+GiveBackActivation::GiveBackActivation(bool afterStartedProgram)
+    : form_(FormWithTheKeys()), window_(form_ ? qt::WidgetOf(form_) : nullptr),
+      afterStartedProgram_(afterStartedProgram) {}
 
 GiveBackActivation::~GiveBackActivation() {
     if (!window_ || !form_->Visible() || Application->Terminated()) return;
     window_->raise();
-    window_->activateWindow();
+    qt::TakeTheKeys(window_, afterStartedProgram_ ? qt::KeysClaim::AfterStartedProgram : qt::KeysClaim::Program);
     form_->FocusActiveControl();
 }
 
@@ -106,6 +111,13 @@ protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();  // the form decides, and hides itself when it closes
         if (e->spontaneous()) form_->CloseRequestedByUser();
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange)
+            form_->WindowStateChangedByDesktop(isMinimized(), isMaximized() || isFullScreen());
+        else if (e->type() == QEvent::ActivationChange && isActiveWindow())
+            form_->ActivatedByDesktop();
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -214,7 +226,12 @@ TForm::TForm() : TWinControl(nullptr) {
     SetColor(clBtnFace);
 }
 
-TForm::~TForm() { Application->FormDestroyed(this); }
+TForm::~TForm() {
+    if (g_formGivenTheKeys == this) g_formGivenTheKeys = nullptr;
+    for (TForm* form : Application->Forms())
+        if (form->owner_ == this) form->owner_ = nullptr;
+    Application->FormDestroyed(this);
+}
 
 void TForm::SetCaption(const String& caption) {
     caption_ = caption;
@@ -247,19 +264,39 @@ void TForm::ApplyWindowFlags() {
     QWidget* w = qt::WidgetOf(this);
     if (!w) return;
     const bool wasShown = w->isVisible();
+    // The window type tells the window manager what kind of window it is;
+    // the frame's buttons and actions are in the frame hints, which Qt's
+    // flags cannot give whole.
     Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == bsDialog) flags = Qt::Dialog;
+    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) flags = Qt::Tool;
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) flags = Qt::Tool;
+        const qt::FrameHints hints = qt::FrameHintsOf(borderStyle_, borderIcons_);
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((borderIcons_ & biMinimize) && borderStyle_ != bsDialog) flags |= Qt::WindowMinimizeButtonHint;
-        if ((borderIcons_ & biMaximize) && borderStyle_ != bsDialog) flags |= Qt::WindowMaximizeButtonHint;
+        if (hints.functions & qt::kFuncClose) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (hints.functions & qt::kFuncMinimize) flags |= Qt::WindowMinimizeButtonHint;
+        if (hints.functions & qt::kFuncMaximize) flags |= Qt::WindowMaximizeButtonHint;
     }
     w->setWindowFlags(flags);
     // A changed border style shows the window again without show events.
-    if (wasShown) w->show();
+    if (wasShown) {
+        ApplyFrameHints();
+        w->show();
+    }
+}
+
+void TForm::ApplyFrameHints() { qt::ApplyFrameHints(qt::WidgetOf(this), qt::FrameHintsOf(borderStyle_, borderIcons_)); }
+
+void TForm::TakeOwner(TForm* owner) {
+    if (owner == this || (owner && !owner->Visible())) owner = nullptr;
+    if (!owner && Application->MainForm() != this) owner = Application->MainForm();
+    if (owner && !owner->Visible()) owner = nullptr;
+    owner_ = owner;
+    QWidget* w = qt::WidgetOf(this);
+    w->winId();  // the window exists, so that it can be given its owner
+    w->windowHandle()->setTransientParent(owner ? qt::WidgetOf(owner)->windowHandle() : nullptr);
 }
 
 int TForm::ClientWidth() const { return std::max(0, Width() - FrameOf(borderStyle_).Width); }
@@ -278,8 +315,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::ApplyGeometry() {
     QWidget* w = qt::WidgetOf(this);
     if (!w) return;
-    const bool fixed = borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin;
-    if (fixed) {
+    if (qt::IsFixedSize(borderStyle_)) {
         w->setFixedSize(ClientWidth(), ClientHeight());
     } else {
         w->setMinimumSize(0, 0);
@@ -367,6 +403,8 @@ void TForm::SetVisible(bool visible) {
         // As on the platform, a form shown without an active control gives
         // the focus to its first control with a tab stop.
         if (!activeControl_ && !stops.empty()) activeControl_ = stops.front();
+        if (!modal_) TakeOwner(nullptr);
+        ApplyFrameHints();
         qt::WidgetOf(this)->show();
         if (QWidget* active = qt::WidgetOf(activeControl_)) {
             active->setFocus();
@@ -412,7 +450,10 @@ TModalResult TForm::ShowModal() {
     if (qt::WidgetOf(this)->isVisible()) qt::WidgetOf(this)->hide();
     qt::WidgetOf(this)->setWindowModality(Qt::ApplicationModal);
     SetVisibleFlag(false);
+    TakeOwner(giveBack.Form());
     Show();
+    // The box has the keys, as the window its owner had them from.
+    qt::TakeTheKeys(qt::WidgetOf(this), qt::KeysClaim::Program);
     for (;;) {
         while (modalResult_ == mrNone && !Application->Terminated() && Visible()) {
             NestedLoopScope scope;
@@ -440,7 +481,8 @@ void TForm::EndModalShowing() {
 }
 
 void TForm::CloseRequestedByUser() {
-    if (borderStyle_ == bsNone || !(borderIcons_ & biSystemMenu)) return;
+    const bool closeBox = borderStyle_ != bsNone && (borderIcons_ & biSystemMenu);
+    if (!closeBox && !ClosableByDesktop) return;
     Dispatch([this] { Close(); });
 }
 
@@ -462,8 +504,34 @@ void TForm::EnterPressed() {
 
 void TForm::SetFocus() {
     if (!Visible() || !qt::WidgetOf(this)) return;
-    qt::WidgetOf(this)->activateWindow();
+    g_formGivenTheKeys = this;
+    if (QApplication::activeWindow() != qt::WidgetOf(this))
+        qt::TakeTheKeys(qt::WidgetOf(this), qt::KeysClaim::Program);
     FocusActiveControl();
+}
+
+void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized) {
+    QWidget* w = qt::WidgetOf(this);
+    // A form of fixed size keeps its size and place.
+    if (maximized && qt::IsFixedSize(borderStyle_))
+        QMetaObject::invokeMethod(w, [w] { w->showNormal(); }, Qt::QueuedConnection);
+    // A modal box is never lost apart from its owner: it goes down with
+    // its owner's window and comes back with it.
+    if (minimized && modal_ && owner_ && !qt::WidgetOf(owner_)->isMinimized()) qt::WidgetOf(owner_)->showMinimized();
+    if (!minimized)
+        for (TForm* form : Application->Forms())
+            if (form->owner_ == this && form->modal_ && qt::WidgetOf(form)->isMinimized())
+                qt::WidgetOf(form)->showNormal();
+}
+
+// The window of a program that waits for its modal box is activated from the
+// task bar or with Alt+Tab: the box comes to the front with the keys.
+void TForm::ActivatedByDesktop() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || box == qt::WidgetOf(this) || !box->isVisible()) return;
+    if (box->isMinimized()) box->showNormal();
+    box->raise();
+    qt::TakeTheKeys(box, qt::KeysClaim::Program);
 }
 
 void TForm::FocusActiveControl() {
@@ -529,10 +597,12 @@ void TApplication::Run() {
     if (terminated_ || forms_.empty()) return;
     TForm* main = forms_.front();
     Dispatch([main] {
+        g_formGivenTheKeys = nullptr;
         main->Show();
         // The program that started this one waits and has given up the
-        // keys; without a window manager nobody else hands them on.
-        main->SetFocus();
+        // keys; without a window manager nobody else hands them on. A box
+        // that the main form's showing gave them keeps them.
+        if (!g_formGivenTheKeys || !g_formGivenTheKeys->Visible()) main->SetFocus();
     });
     if (!terminated_) TheHost().RunMainLoop();
 }

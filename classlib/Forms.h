@@ -71,6 +71,11 @@ public:
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* control) { activeControl_ = control; }
 
+    // A form without a close box ignores the window manager's close, unless
+    // the program has said what closing it by any means does: then it is
+    // closed as from the keyboard.
+    bool ClosableByDesktop = false;
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
@@ -86,6 +91,10 @@ public:
     void Restore();
     void Minimize();
     void FocusActiveControl();  // when the form's own window gets the focus
+    // The window manager minimised, restored or maximised the window.
+    void WindowStateChangedByDesktop(bool minimized, bool maximized);
+    // The window manager made the window the active one.
+    void ActivatedByDesktop();
     // Moves the focus to the next (or previous) control with a tab stop;
     // false when the form has none.
     bool SelectNextControl(bool forward);
@@ -95,6 +104,10 @@ private:
     void ApplyGeometry() override;
     void ColorChanged() override;
     void ApplyWindowFlags();
+    void ApplyFrameHints();
+    // The window this one stands in front of and is minimised with: the
+    // one that had the keys for a modal showing, else the main form.
+    void TakeOwner(TForm* owner);
     void PlaceForShowing();
     void KeepOnScreen(int& left, int& top, int width, int height) const;
     // The controls Tab visits, in order (their widgets' focus made to match).
@@ -108,6 +121,7 @@ private:
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool placed_ = false;
+    TForm* owner_ = nullptr;  // while shown
     TWinControl* activeControl_ = nullptr;
     TControl* defaultButton_ = nullptr;
     std::function<void()> defaultClick_;

@@ -128,7 +128,7 @@ bool StartProgramAndWait(const String& program, const std::vector<String>& args)
     const String native = NativePath(program);
     const String folder = ExtractFilePath(native);
     journal::Record({"Process", native, JoinWithBlanks(args), folder});
-    detail::GiveBackActivation giveBack;  // the started program's window had the keys
+    detail::GiveBackActivation giveBack(true);  // the started program's window had the keys
     return TheHost().StartProgram(native, args, folder);
 }
 

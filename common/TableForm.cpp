@@ -17,6 +17,9 @@ TTableForm::TTableForm(const char* caption, int outerWidth, int outerHeight, int
     SetCaption(caption);
     SetBorderStyle(cl::bsSizeToolWin);
     SetBorderIcons(0);
+    // No close box, but closed by the window manager it is closed as from
+    // the keyboard: the hint box goes with it and the picker asks again.
+    ClosableByDesktop = true;
     SetBounds(0, 0, outerWidth, outerHeight);
     Font().SetSize(fontPoints);
     Font().SetStyle(cl::fsBold);

@@ -1,5 +1,7 @@
 #include "AnswerRow.h"
 
+#include "Hints.h"
+
 namespace dovrane {
 
 void DropIntoAnswerRow(TForm1& form, int x, int y) {
@@ -15,7 +17,10 @@ void FinishWhenComplete(TForm1& form) {
     form.Label6->SetTop(form.Label16->Top());
     form.Label6->SetLeft(finish.answerLeft);
     PlaySoundFile(finish.congratulation.voice);
+    // However the box is closed, the answer is written and the program ends.
+    common::Form4->ClosableByDesktop = true;
     ShowHintBox(true, true, finish.congratulation.text, "", "Return to game");
+    common::Form4->ClosableByDesktop = false;
     WriteReturnFileWithAnswer(State.NoMistakes, form.Label6->Caption());
     form.FormHide(&form);
     form.Close();

@@ -32,6 +32,8 @@ TForm3::TForm3() {
     SetCaption("Prime numbers");
     SetBorderStyle(cl::bsSizeToolWin);
     SetBorderIcons(cl::biMinimize | cl::biMaximize);
+    // Closed without a pick by the window manager, it is shown again.
+    ClosableByDesktop = true;
     SetBounds(0, 0, 254, 87);
     Font().SetName("MS Sans Serif");
     Font().SetHeight(16);

@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config      # compiler and build
   qt6-base-dev qt6-multimedia-dev       # the window toolkit under the class-library layer, and sound
   qt6-base-private-dev                  # the test kit sizes the headless screen
+  libxcb1-dev                           # the layer's window-manager hints and focus requests
   gstreamer1.0-plugins-good             # decodes the wave files for Qt's media backend
   libjpeg62-turbo-dev                   # JPEG level backgrounds
   libgtest-dev                          # the tests

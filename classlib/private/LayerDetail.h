@@ -39,14 +39,18 @@ private:
 // active control has the keys, whatever the window manager did meanwhile.
 class GiveBackActivation {
 public:
-    GiveBackActivation();
+    // afterStartedProgram: the keys were the started program's, whose
+    // pupil input is newer than any of this program's.
+    explicit GiveBackActivation(bool afterStartedProgram = false);
     ~GiveBackActivation();
     GiveBackActivation(const GiveBackActivation&) = delete;
     GiveBackActivation& operator=(const GiveBackActivation&) = delete;
+    TForm* Form() const { return window_ ? form_ : nullptr; }  // the one that had the keys
 
 private:
     TForm* form_;
     QPointer<QWidget> window_;  // gone when the form is
+    bool afterStartedProgram_;
 };
 
 // Records the box, shows what was drawn so far and asks the host.

@@ -1,0 +1,200 @@
+#include "DesktopWindow.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace cl::qt {
+
+bool IsFixedSize(TFormBorderStyle style) { return style != bsSizeable && style != bsSizeToolWin; }
+
+FrameHints FrameHintsOf(TFormBorderStyle style, TBorderIcons icons) {
+    const bool framed = style != bsNone;
+    const bool boxedIcons = style == bsSingle || style == bsSizeable || style == bsNone;
+    FrameHints h{0, 0};
+    if (framed) {
+        h.decorations |= kDecorBorder | kDecorTitle;
+        h.functions |= kFuncMove;
+    }
+    if (!IsFixedSize(style)) {
+        h.decorations |= kDecorResizeHandle;
+        h.functions |= kFuncResize;
+    }
+    if (icons & biSystemMenu) {
+        if (framed) h.decorations |= kDecorMenu;
+        h.functions |= kFuncClose;
+    }
+    if (boxedIcons && (icons & biMinimize)) {
+        if (framed) h.decorations |= kDecorMinimize;
+        h.functions |= kFuncMinimize;
+    }
+    if (boxedIcons && (icons & biMaximize) && !IsFixedSize(style)) {
+        h.decorations |= kDecorMaximize;
+        h.functions |= kFuncMaximize;
+    }
+    return h;
+}
+
+namespace {
+
+// The X11 side of the desktop: Qt's own connection for the requests on its
+// windows (so that they follow Qt's own, such as the mapping), and one of
+// ours on which the server's time is asked for, since Qt reads every event
+// that comes on its connection.
+class X11Desktop {
+public:
+    static X11Desktop* Get() {
+        static X11Desktop* desktop = Make();
+        return desktop;
+    }
+
+    xcb_connection_t* qt;
+    xcb_window_t root;
+
+    xcb_atom_t Atom(const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(qt, xcb_intern_atom(qt, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return atom;
+    }
+
+    // The first 32-bit value of a window's property, 0 when it has none.
+    uint32_t Value(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(qt, xcb_get_property(qt, 0, window, property, type, 0, 1), nullptr);
+        uint32_t value = 0;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+            value = *static_cast<uint32_t*>(xcb_get_property_value(r));
+        std::free(r);
+        return value;
+    }
+
+    // A window manager names a window of its own on the root window and on
+    // that window itself.
+    bool WindowManagerRuns() {
+        const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
+        const uint32_t own = Value(root, check, XCB_ATOM_WINDOW);
+        return own != 0 && Value(own, check, XCB_ATOM_WINDOW) == own;
+    }
+
+    // The window that has the keys: the window manager's active window, or
+    // without one the X input focus; 0 when nobody's has them.
+    xcb_window_t KeysHolder(bool managed) {
+        if (managed) return Value(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr);
+        xcb_window_t focus = r ? r->focus : XCB_NONE;
+        std::free(r);
+        return focus == root || focus == XCB_INPUT_FOCUS_POINTER_ROOT ? XCB_NONE : focus;
+    }
+
+    // The server's time now: a zero-length change of a property of our own
+    // window comes back with it.
+    xcb_timestamp_t ServerTime() {
+        if (!side_) return XCB_CURRENT_TIME;
+        xcb_change_property(side_, XCB_PROP_MODE_APPEND, stampWindow_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(side_);
+        while (xcb_generic_event_t* e = xcb_wait_for_event(side_)) {
+            const bool stamp = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            const xcb_timestamp_t time = stamp ? reinterpret_cast<xcb_property_notify_event_t*>(e)->time : 0;
+            std::free(e);
+            if (stamp) return time;
+        }
+        return XCB_CURRENT_TIME;
+    }
+
+private:
+    static X11Desktop* Make() {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11 || !x11->connection()) return nullptr;
+        auto* desktop = new X11Desktop;  // lives as long as the program
+        desktop->qt = x11->connection();
+        desktop->root = xcb_setup_roots_iterator(xcb_get_setup(desktop->qt)).data->root;
+        desktop->OpenSide();
+        return desktop;
+    }
+
+    void OpenSide() {
+        side_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(side_)) {
+            xcb_disconnect(side_);
+            side_ = nullptr;
+            return;
+        }
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(side_)).data;
+        stampWindow_ = xcb_generate_id(side_);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(side_, XCB_COPY_FROM_PARENT, stampWindow_, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    }
+
+    xcb_connection_t* side_ = nullptr;
+    xcb_window_t stampWindow_ = 0;
+};
+
+bool OneOfOurs(xcb_window_t window) {
+    for (QWindow* ours : QGuiApplication::allWindows())
+        if (ours->handle() && ours->winId() == window) return true;
+    return false;
+}
+
+}  // namespace
+
+void ApplyFrameHints(QWidget* window, FrameHints hints) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x) return;
+    constexpr uint32_t kFunctionsAndDecorations = 1u | 2u;
+    const uint32_t motif[5] = {kFunctionsAndDecorations, hints.functions, hints.decorations, 0, 0};
+    const xcb_atom_t atom = x->Atom("_MOTIF_WM_HINTS");
+    xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom, 32, 5,
+                        motif);
+    xcb_flush(x->qt);
+}
+
+void TakeTheKeys(QWidget* window, KeysClaim claim) {
+    if (!window || !window->isVisible()) return;
+    X11Desktop* x = X11Desktop::Get();
+    if (!x) {
+        window->activateWindow();
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const bool managed = x->WindowManagerRuns();
+    if (claim == KeysClaim::Program && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        const xcb_window_t holder = x->KeysHolder(managed);
+        if (holder != XCB_NONE && !OneOfOurs(holder)) {
+            window->activateWindow();  // another program has them: the window manager decides
+            return;
+        }
+    }
+    const xcb_timestamp_t now = x->ServerTime();
+    if (managed) {
+        // The time of the latest input the window's program had: the
+        // window manager compares it with that of the window with the keys.
+        const xcb_atom_t userTime = x->Atom("_NET_WM_USER_TIME");
+        xcb_window_t timeWindow = x->Value(id, x->Atom("_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW);
+        if (timeWindow == XCB_NONE) timeWindow = id;
+        xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, timeWindow, userTime, XCB_ATOM_CARDINAL, 32, 1, &now);
+        xcb_client_message_event_t activate{};
+        activate.response_type = XCB_CLIENT_MESSAGE;
+        activate.format = 32;
+        activate.window = id;
+        activate.type = x->Atom("_NET_ACTIVE_WINDOW");
+        activate.data.data32[0] = 1;  // asked for by the application itself
+        activate.data.data32[1] = now;
+        xcb_send_event(x->qt, 0, x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&activate));
+    } else {
+        // A window not on the screen cannot take the focus; the error is ours
+        // to drop rather than Qt's to report.
+        std::free(xcb_request_check(x->qt, xcb_set_input_focus_checked(x->qt, XCB_INPUT_FOCUS_PARENT, id, now)));
+    }
+    xcb_flush(x->qt);
+}
+
+}  // namespace cl::qt

@@ -1,0 +1,56 @@
+// Private to the layer: what a form's window tells the window manager beyond
+// Qt's own flags, and how a window takes the keyboard focus. Off an X11
+// desktop (headless, for instance) the window manager's part does nothing
+// and Qt's own activation is used.
+#pragma once
+
+#include <QWidget>
+
+#include "Forms.h"
+
+namespace cl::qt {
+
+// The Motif window-manager hints: which parts of a frame the window manager
+// draws and which of its actions it offers (each bit allows one).
+enum : unsigned {
+    kDecorBorder = 1u << 1,
+    kDecorResizeHandle = 1u << 2,
+    kDecorTitle = 1u << 3,
+    kDecorMenu = 1u << 4,
+    kDecorMinimize = 1u << 5,
+    kDecorMaximize = 1u << 6,
+};
+enum : unsigned {
+    kFuncResize = 1u << 1,
+    kFuncMove = 1u << 2,
+    kFuncMinimize = 1u << 3,
+    kFuncMaximize = 1u << 4,
+    kFuncClose = 1u << 5,
+};
+struct FrameHints {
+    unsigned decorations;
+    unsigned functions;
+};
+
+// What a border style and its icons give: a framed form can be moved; a
+// sizeable one resized; the system menu brings the close box; dialogs and
+// tool windows have no minimise or maximise box, and a form of fixed size
+// never offers maximise.
+FrameHints FrameHintsOf(TFormBorderStyle style, TBorderIcons icons);
+bool IsFixedSize(TFormBorderStyle style);
+
+// Writes the hints on the window (made if need be).
+void ApplyFrameHints(QWidget* window, FrameHints hints);
+
+// Who asks for the keys. The program itself takes them only while they are
+// its own (one of its windows or nobody's has them); when a program it
+// started has ended, the keys that pupil gave to that program come back.
+enum class KeysClaim { Program, AfterStartedProgram };
+
+// Makes the window the active one, so that its focus widget gets the next
+// key. Under a window manager with focus-stealing prevention the request
+// carries the server's current time; without a window manager the window
+// takes the input focus itself.
+void TakeTheKeys(QWidget* window, KeysClaim claim);
+
+}  // namespace cl::qt
