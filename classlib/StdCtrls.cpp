@@ -1,5 +1,7 @@
 #include "StdCtrls.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <algorithm>
+#include <climits>
 
 #include "QtBridge.h"
 #include "Widgets.h"
@@ -188,21 +191,97 @@ uint16_t VirtualKeyFromQt(int key) {
     return 0;
 }
 
-// The character a key press types, 0 for none: Enter 13, Backspace 8, Escape 27.
+// The character a key press sends as the platform's keyboard does, 0 for
+// none: printable ones, Backspace 8, Enter 13, Escape 27 and a letter with
+// Ctrl 1 to 26. Delete, Tab and the caret keys send none, whatever text Qt
+// gives them (X11 gives Delete the text "\x7f").
 char CharacterFromQt(const QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: return '\r';
         case Qt::Key_Backspace: return '\b';
         case Qt::Key_Escape: return 27;
-        case Qt::Key_Tab: return 0;
         default: break;
     }
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    if (e->modifiers() & Qt::AltModifier) return 0;
+    if (e->modifiers() & Qt::ControlModifier) {
+        const bool letter = e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
+        return letter ? static_cast<char>(1 + e->key() - Qt::Key_A) : 0;
+    }
     const QString text = e->text();
-    if (text.isEmpty() || text.at(0).unicode() < 32) return 0;
-    const String bytes = qt::FromQt(text.left(1));
-    return bytes.empty() ? 0 : bytes[0];
+    if (text.isEmpty() || !text.at(0).isPrint()) return 0;
+    return qt::FromQt(text.left(1))[0];
+}
+
+// What the edit does with a key once the program's handlers have let it
+// through, as the platform's edit does it.
+enum class EditCommand { None, Type, Backspace, DeleteNext, Enter, SelectAll, Copy, Cut, Paste, Undo, MoveCaret };
+
+EditCommand CommandOfCharacter(char character) {
+    switch (character) {
+        case '\b': return EditCommand::Backspace;
+        case '\r': return EditCommand::Enter;
+        case 1: return EditCommand::SelectAll;   // Ctrl+A
+        case 3: return EditCommand::Copy;        // Ctrl+C
+        case 22: return EditCommand::Paste;      // Ctrl+V
+        case 24: return EditCommand::Cut;        // Ctrl+X
+        case 26: return EditCommand::Undo;       // Ctrl+Z
+        default: return static_cast<unsigned char>(character) < 32 ? EditCommand::None : EditCommand::Type;
+    }
+}
+
+// A key that sends no character. Qt's own key handling is used for the
+// caret keys only, so that nothing else changes the text unseen.
+EditCommand CommandOfKey(uint16_t key, TShiftState shift) {
+    switch (key) {
+        case VK_DELETE: return shift & ssShift ? EditCommand::Cut : EditCommand::DeleteNext;
+        case VK_INSERT:
+            if (shift & ssShift) return EditCommand::Paste;
+            return shift & ssCtrl ? EditCommand::Copy : EditCommand::None;  // no overwriting mode
+        case VK_HOME:
+        case VK_END:
+        case VK_LEFT:
+        case VK_RIGHT: return EditCommand::MoveCaret;
+        default: return EditCommand::None;
+    }
+}
+
+// How many more characters the length limit lets in (the selection is replaced).
+int Room(const QLineEdit& line, int maxLength) {
+    if (maxLength <= 0) return INT_MAX;
+    return std::max(0, maxLength - static_cast<int>(line.text().size() - line.selectedText().size()));
+}
+
+// The clipboard's first line, as far as the length limit lets it in.
+void PasteWithin(QLineEdit& line, int maxLength) {
+    String text = qt::FromQt(QGuiApplication::clipboard()->text());
+    text = text.substr(0, text.find_first_of("\r\n"));
+    text = text.substr(0, static_cast<size_t>(Room(line, maxLength)));
+    if (!text.empty()) line.insert(qt::ToQt(text));
+}
+
+void Perform(TEdit& edit, EditCommand command, char character) {
+    auto* line = static_cast<QLineEdit*>(qt::WidgetOf(&edit));
+    switch (command) {
+        case EditCommand::Enter:
+            if (TForm* form = edit.ParentForm()) form->EnterPressed();
+            return;
+        case EditCommand::SelectAll: line->selectAll(); return;
+        case EditCommand::Copy: line->copy(); return;
+        default: break;
+    }
+    if (line->isReadOnly()) return;
+    switch (command) {
+        case EditCommand::Type:
+            if (Room(*line, edit.MaxLength()) > 0) line->insert(qt::ToQt(String(1, character)));
+            return;
+        case EditCommand::Backspace: line->backspace(); return;
+        case EditCommand::DeleteNext: line->del(); return;
+        case EditCommand::Cut: line->cut(); return;
+        case EditCommand::Paste: PasteWithin(*line, edit.MaxLength()); return;
+        case EditCommand::Undo: line->undo(); return;
+        default: return;
+    }
 }
 
 class EditWidget : public qt::Bound<QLineEdit> {
@@ -279,37 +358,18 @@ void TEdit::SetVisible(bool visible) {
 }
 
 bool TEdit::KeyDownFromQt(uint16_t key, TShiftState shift, char character) {
-    bool qtHandlingFollows = false;
+    EditCommand command = EditCommand::None;
     Dispatch([&] {
         if (OnKeyDown && key != 0) OnKeyDown(this, key, shift);
-        if (key == 0 && character == 0) return;
-        if (character == 0) {
-            qtHandlingFollows = key != 0;
-            return;
+        if (character != 0) {
+            if (OnKeyPress) OnKeyPress(this, character);
+            command = CommandOfCharacter(character);
+        } else if (key != 0) {
+            command = CommandOfKey(key, shift);
         }
-        if (OnKeyPress) OnKeyPress(this, character);
-        TypeCharacter(character);
+        Perform(*this, command, character);
     });
-    return qtHandlingFollows;
-}
-
-void TEdit::TypeCharacter(char character) {
-    auto* line = static_cast<QLineEdit*>(qt::WidgetOf(this));
-    switch (character) {
-        case 0: return;
-        case '\r':
-            if (TForm* form = ParentForm()) form->EnterPressed();
-            return;
-        case 27: return;
-        case '\b':
-            if (!line->isReadOnly()) line->backspace();
-            return;
-        default: break;
-    }
-    if (line->isReadOnly()) return;
-    const int length = static_cast<int>(line->text().size() - line->selectedText().size());
-    if (maxLength_ > 0 && length >= maxLength_) return;
-    line->insert(qt::ToQt(String(1, character)));
+    return command == EditCommand::MoveCaret;
 }
 
 void TEdit::KeyUpFromQt(uint16_t key, TShiftState shift) {

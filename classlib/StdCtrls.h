@@ -106,7 +106,8 @@ public:
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
 
-    // Called by its widget; returns true when Qt's own handling should follow.
+    // Called by its widget; returns true when Qt's own handling should follow
+    // (it moves the caret).
     bool KeyDownFromQt(uint16_t key, TShiftState shift, char character);
     void KeyUpFromQt(uint16_t key, TShiftState shift);
     void SetVisible(bool visible) override;
@@ -114,7 +115,6 @@ public:
     void SetFocus() override;  // entered by the program
 
 private:
-    void TypeCharacter(char character);
     int maxLength_ = 0;
     bool paramsApplied_ = false;
 };

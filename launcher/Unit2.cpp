@@ -25,8 +25,8 @@ TForm2::TForm2() {
 
 void TForm2::Edit1KeyPress(cl::TObject*, char& key) {
     if (key != 13) return;
-    // A pasted name may be longer than typing allows; the greeting shows
-    // what "Start" will store.
+    // The greeting shows what "Start" will store, which is cut to the
+    // length the file keeps.
     Form1->Label2->SetCaption(Edit1->Text().substr(0, common::MaxPlayerName));
     Form1->PlaceExclamation();
     Close();

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <qpa/qplatformnativeinterface.h>
@@ -462,6 +463,31 @@ Qt::Key QtKey(uint16_t vk) {
     throw std::logic_error("no Qt key for virtual key " + std::to_string(vk));
 }
 
+// The text X11 gives a key press: Delete "\x7f", a letter with Ctrl its
+// control character, no text for the caret and function keys.
+QString X11Text(uint16_t vk, cl::TShiftState shift) {
+    switch (vk) {
+        case cl::VK_BACK: return "\b";
+        case cl::VK_TAB: return "\t";
+        case cl::VK_RETURN: return "\r";
+        case cl::VK_ESCAPE: return "\x1b";
+        case cl::VK_SPACE: return " ";
+        case cl::VK_DELETE: return "\x7f";
+        default: break;
+    }
+    if (vk >= 'A' && vk <= 'Z') {
+        if (shift & cl::ssCtrl) return QString(QChar(vk - 'A' + 1));
+        return QString(QChar(shift & cl::ssShift ? vk : vk - 'A' + 'a'));
+    }
+    if (vk >= '0' && vk <= '9') return QString(QChar(vk));
+    return QString();
+}
+
+void SendKey(QWidget* widget, uint16_t virtualKey, cl::TShiftState shift) {
+    QTest::sendKeyEvent(QTest::Click, widget, QtKey(virtualKey), X11Text(virtualKey, shift), QtModifiers(shift));
+    ProcessEvents();
+}
+
 }  // namespace
 
 void Click(cl::TControl* control) { Click(control, control->Width() / 2, control->Height() / 2); }
@@ -494,8 +520,7 @@ void MouseMove(cl::TControl* control, int x, int y, cl::TShiftState buttonsHeld)
 }
 
 void PressKey(cl::TControl* control, uint16_t virtualKey, cl::TShiftState shift) {
-    QTest::keyClick(WidgetOf(control), QtKey(virtualKey), QtModifiers(shift));
-    ProcessEvents();
+    SendKey(WidgetOf(control), virtualKey, shift);
 }
 
 void TypeText(cl::TControl* control, const String& text) {
@@ -518,6 +543,9 @@ void TypeText(cl::TControl* control, const String& text) {
 
 void PressEnter(cl::TControl* control) { PressKey(control, cl::VK_RETURN); }
 
+void SetClipboardText(const String& text) { QGuiApplication::clipboard()->setText(cl::qt::ToQt(text)); }
+String ClipboardText() { return cl::qt::FromQt(QGuiApplication::clipboard()->text()); }
+
 void Tick(cl::TTimer* timer) {
     timer->Tick();
     ProcessEvents();
@@ -538,8 +566,7 @@ bool HasKeyboardFocus(cl::TControl* control) { return QApplication::focusWidget(
 void PressKeyOnFocus(uint16_t virtualKey, cl::TShiftState shift) {
     QWidget* focused = QApplication::focusWidget();
     if (!focused) throw std::logic_error("no window holds the keyboard focus");
-    QTest::keyClick(focused, QtKey(virtualKey), QtModifiers(shift));
-    ProcessEvents();
+    SendKey(focused, virtualKey, shift);
 }
 
 void ResizeByFrame(cl::TForm* form, int clientWidth, int clientHeight) {

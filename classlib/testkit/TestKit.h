@@ -173,11 +173,15 @@ void Click(cl::TControl* control, int x, int y);
 void MouseDown(cl::TControl* control, cl::TMouseButton button, int x, int y, cl::TShiftState shift = 0);
 void MouseUp(cl::TControl* control, cl::TMouseButton button, int x, int y, cl::TShiftState shift = 0);
 void MouseMove(cl::TControl* control, int x, int y, cl::TShiftState buttonsHeld = 0);
-// A key as a user presses it: key down, key press (for keys that type a
-// character), insertion, change, in that order; then key up.
+// A key as a user presses it, with the text X11 gives it (Delete "\x7f",
+// Ctrl+A "\x01"): key down, key press (for keys that type a character),
+// insertion, change, in that order; then key up.
 void PressKey(cl::TControl* control, uint16_t virtualKey, cl::TShiftState shift = 0);
 void TypeText(cl::TControl* control, const String& text);
 void PressEnter(cl::TControl* control);
+// The clipboard's text, in the code page.
+void SetClipboardText(const String& text);
+String ClipboardText();
 void Tick(cl::TTimer* timer);
 void ProcessEvents();
 

@@ -85,6 +85,28 @@ TEST_F(LauncherTest, LeavingTheNameDialogWithoutEnterKeepsTheGreetingButStartSto
     EXPECT_EQ(suite.ReadFile("Gamer.nam"), "Noah");
 }
 
+// Delete takes away the character after the caret and types none.
+TEST_F(LauncherTest, ANameEditedWithTheCaretKeysAndDeleteIsStoredAsEdited) {
+    InstallAllPrograms();
+    StartLauncher();
+    testkit::OnNextModal([](cl::TForm&) {
+        cl::TEdit* edit = Form2->Edit1;
+        edit->SetText("");
+        testkit::TypeText(edit, "XAnQa");
+        for (uint16_t key : {cl::VK_HOME, cl::VK_DELETE, cl::VK_RIGHT, cl::VK_RIGHT, cl::VK_DELETE, cl::VK_END,
+                             cl::VK_LEFT})
+            testkit::PressKey(edit, key);
+        testkit::TypeText(edit, "n");
+        testkit::PressEnter(edit);
+    });
+    testkit::Click(Form1->Label6);
+    EXPECT_EQ(Form1->Label2->Caption(), "Anna");
+    ChooseGame(0);
+    ChooseTopic(2);
+    PressStart();
+    EXPECT_EQ(suite.ReadFile("Gamer.nam"), "Anna");
+}
+
 TEST_F(LauncherTest, PreferencesStartWithSoundOnAndOnlyEnglish) {
     StartLauncher();
     const Placement placement = OpenFromLink(Form1->Label4, [] { testkit::Click(Form3->Button1); });

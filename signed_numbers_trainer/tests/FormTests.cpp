@@ -163,6 +163,59 @@ TEST_F(SarnothTest, ColumnDigitsGoInFrontAndStopAtTheColumnsWidth) {
     EXPECT_EQ(State.TypedValue, 34);
 }
 
+// Delete takes away the digit at the caret (the one typed last) and types
+// nothing, so nothing is there to warn of.
+TEST_F(SarnothTest, ColumnEntryTakesDeleteWithoutAWarning) {
+    Start({"0", "NOSOUND", "0", "40", "50"});
+    PickFirstTwo();
+    testkit::ClearJournal();
+    TypeColumn("34");
+    testkit::PressKey(Form1->AnswerEdit, cl::VK_DELETE);
+    EXPECT_EQ(Form1->AnswerEdit->Text(), "4");
+    EXPECT_EQ(State.TypedValue, 4);
+    EXPECT_EQ(Form1->AnswerEdit->SelStart(), 0);
+    testkit::TypeText(Form1->AnswerEdit, "9");
+    EXPECT_EQ(Form1->AnswerEdit->Text(), "94");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+struct PasteCase {
+    const char* name;
+    const char* clipboard;
+    const char* text;
+    int32_t value;
+    bool warned;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
+
+class ColumnPaste : public SarnothTest, public ::testing::WithParamInterface<PasteCase> {};
+
+// A pasted text is held to the column's width and checked as a typed one.
+TEST_P(ColumnPaste, IsCheckedAsTypedTextIs) {
+    const PasteCase& c = GetParam();
+    InstallVoices();
+    Start({"0", "SOUND", "0", "40", "50"});
+    PickFirstTwo();
+    testkit::ClearJournal();
+    if (c.warned) testkit::AnswerNextBox(cl::IDOK);
+    testkit::SetClipboardText(c.clipboard);
+    testkit::PressKey(Form1->AnswerEdit, 'V', cl::ssCtrl);
+    EXPECT_EQ(Form1->AnswerEdit->Text(), c.text);
+    EXPECT_EQ(State.TypedValue, c.value);
+    ASSERT_EQ(Boxes().size(), c.warned ? 1u : 0u);
+    if (!c.warned) return;
+    EXPECT_EQ(Boxes()[0].text, "You must enter only digits.");
+    EXPECT_EQ(Boxes()[0].caption, "Hint");
+    EXPECT_EQ(LastVoice(), "OnlyDigits.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, ColumnPaste,
+                         ::testing::Values(PasteCase{"Digits", "90", "90", 90, false},
+                                           PasteCase{"DigitAndLetter", "9a", "9a", 9, true},
+                                           PasteCase{"CutToTheWidth", "12a", "12", 12, false}),
+                         [](const auto& info) { return String(info.param.name); });
+
 TEST_F(SarnothTest, ACarryAfterAContinuationWidensTheColumnToThreeDigits) {
     Start({"10", "NOSOUND", "2", "75", "15", "45"});  // -75 + 15 - 45
     PickFirstTwo();
