@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -299,6 +301,17 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         edit_->KeyUpFromQt(VirtualKeyFromQt(e->key()), qt::ShiftFromQt(e->modifiers(), Qt::NoButton));
+    }
+    // A character an input method composes (a dead key and a letter, say)
+    // arrives as its commit, not as a key: it is typed like a key's
+    // character, through OnKeyPress and the length limit.
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        const String committed = qt::FromQt(e->commitString());
+        QInputMethodEvent composing(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&composing);
+        const QPointer<QLineEdit> alive(this);
+        for (char c : committed)
+            if (alive) edit_->KeyDownFromQt(0, 0, c);
     }
     void focusInEvent(QFocusEvent* e) override {
         if (TForm* form = edit_->ParentForm()) form->SetActiveControl(edit_);

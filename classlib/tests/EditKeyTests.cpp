@@ -5,6 +5,8 @@
 // of the text in OnChange hold after each.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -162,5 +164,33 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{.name = "Enter", .key = VK_RETURN, .pressed = '\r'},
         KeyCase{.name = "Escape", .key = VK_ESCAPE, .pressed = 27}),
     [](const auto& info) { return String(info.param.name); });
+
+// A dead key and a letter, or any input method, commit a composed
+// character rather than press a key: it is typed as a key's character is.
+TEST(EditInputMethod, ACommittedCharacterIsTypedLikeAKeysCharacter) {
+    auto* form = new TForm();
+    auto* edit = new TEdit(form);
+    form->Show();
+    edit->SetFocus();
+    edit->SetText("ab");
+    edit->SetSelStart(1);
+    edit->SetMaxLength(3);
+    String pressed;
+    edit->OnKeyPress = [&](TObject*, char& key) {
+        pressed += key;
+        if (key == 'x') key = 0;
+    };
+    auto commit = [&](const char* utf8) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(utf8));
+        QCoreApplication::sendEvent(qt::WidgetOf(edit), &event);
+    };
+    commit("x");  // swallowed
+    commit("\xC3\xA9");  // e acute
+    commit("\xC3\xBC");  // u umlaut, beyond the limit
+    EXPECT_EQ(pressed, "x\xE9\xFC");
+    EXPECT_EQ(edit->Text(), "a\xE9" "b");
+    delete form;
+}
 
 }  // namespace
