@@ -230,7 +230,8 @@ protected:
         ASSERT_NE(QApplication::activeWindow(), qt::WidgetOf(main));
     }
     void ExpectTheKeysBack() {
-        QTest::qWaitForWindowActive(qt::WidgetOf(main), 1000);
+        // The wait only gives the keys time to come; the expectations say whether they did.
+        static_cast<void>(QTest::qWaitForWindowActive(qt::WidgetOf(main), 1000));
         EXPECT_EQ(QApplication::activeWindow(), qt::WidgetOf(main));
         EXPECT_EQ(FocusedWidget(), qt::WidgetOf(edit));
     }
@@ -308,8 +309,12 @@ TEST_P(Placement, AFormThatWouldCrossAnEdgeIsMovedInsideKeepingItsSize) {
         EXPECT_EQ(form->Height(), c.height);
         EXPECT_GE(form->Left(), 0);
         EXPECT_GE(form->Top(), 0);
-        if (c.width <= w) EXPECT_LE(form->Left() + c.width, w) << c.left;
-        if (c.height <= h) EXPECT_LE(form->Top() + c.height, h) << c.top;
+        if (c.width <= w) {
+            EXPECT_LE(form->Left() + c.width, w) << c.left;
+        }
+        if (c.height <= h) {
+            EXPECT_LE(form->Top() + c.height, h) << c.top;
+        }
         EXPECT_EQ(qt::WidgetOf(form)->pos(), QPoint(form->Left(), form->Top()));
         delete form;
     }

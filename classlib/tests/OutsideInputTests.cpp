@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PathTextCase{"Ascii", "/home/a b/Logo.bmp", "/home/a b/Logo.bmp"},
                     PathTextCase{"Accents", "/Sch\xC3\xBCler/\xC3\xA9t\xC3\xA9", "/Sch\xFCler/\xE9t\xE9"},
                     PathTextCase{"EuroAndDash", "\xE2\x82\xAC\xE2\x80\x93", "\x80\x96"},
-                    PathTextCase{"Cyrillic", "/\xD0\xA3\xD1\x87/x", "/??/x"},
+                    PathTextCase{"Cyrillic", "/\xD0\xA3\xD1\x87/x", "/?\?/x"},
                     PathTextCase{"NotUtf8", "/a\xFC\xC3/\xE2\x82", "/a\xFC\xC3/\xE2\x82"},
                     PathTextCase{"Overlong", "\xC0\xAF\xE0\x80\xAF", "\xC0\xAF\xE0\x80\xAF"}),
     [](const auto& info) { return info.param.name; });

@@ -272,7 +272,9 @@ TEST_P(WrongResult, IsExplainedAndFoundThroughTheAdditionTable) {
             EXPECT_EQ(HintText(), message);
             EXPECT_FALSE(common::Form4->Button2->Visible()) << "the \"%\" shows no button";
             EXPECT_GE(common::Form4->Height(), 140);
-            if (sum < 0) EXPECT_EQ(common::Form5->Label(1)->Caption(), "-");
+            if (sum < 0) {
+                EXPECT_EQ(common::Form5->Label(1)->Caption(), "-");
+            }
             for (int k = 1; k <= common::TForm5::Entries; ++k)
                 if (common::Form5->Cell(20 + k)->Caption() == cl::IntToStr(std::abs(sum))) {
                     testkit::Click(common::Form5->Cell(20 + k));
