@@ -1,6 +1,7 @@
-# suite_program(<target> FOLDER <sub folder or "."> EXE <file name> LIBS <libs...> SOURCES <files...>)
-# Builds one program of the suite into its place in the staged suite folder.
-function(suite_program target)
+# suite_stage_executable(<target> FOLDER <sub folder or "."> EXE <file name> LIBS <libs...> SOURCES <files...>)
+# Builds one executable into its place in the staged suite folder and
+# installs it there.
+function(suite_stage_executable target)
   cmake_parse_arguments(P "" "FOLDER;EXE" "LIBS;SOURCES" ${ARGN})
   add_executable(${target} ${P_SOURCES})
   target_link_libraries(${target} PRIVATE ${P_LIBS})
@@ -17,6 +18,66 @@ function(suite_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY_${CFG} "${out}")
   endforeach()
   install(TARGETS ${target} RUNTIME DESTINATION "${P_FOLDER}")
+endfunction()
+
+# suite_program(<name> FOLDER <sub folder or "."> EXE <file name>
+#               [MODEL <files in model/...>] [MODEL_LIBS <libs...>]
+#               [MODEL_TESTS <files in model/tests/...>]
+#               UNITS <files...> [UNITS_LIBS <libs...>] [DEFINITIONS <defs...>]
+#               [TESTS <files in tests/...>] [PICTURES] [STANDIN_TRAINER])
+# One program of the suite, called from its folder, in the shape every
+# program has:
+#   <name>_model        model/: the rules and the state, linking only the
+#                       layer's run time and MODEL_LIBS (Qt-free libraries);
+#                       model/ is its only public include directory, so a
+#                       model source cannot include a form.
+#   <name>_model_tests  model/tests/: the rules alone, linked with the model.
+#   <name>_units        the forms and units of the program folder, on the
+#                       model, the shared forms and the layer.
+#   <name>              main.cpp, staged as FOLDER/EXE.
+#   <name>_tests        tests/: the forms driven by the test kit.
+# DEFINITIONS are compiled into the units and their tests. PICTURES links the
+# pictures built into the programs into the program and its tests (an object
+# library: linked where it is used, or its resources would be dropped).
+# STANDIN_TRAINER hands the tests the suite's stand-in trainer program.
+function(suite_program name)
+  cmake_parse_arguments(P "PICTURES;STANDIN_TRAINER" "FOLDER;EXE"
+    "MODEL;MODEL_LIBS;MODEL_TESTS;UNITS;UNITS_LIBS;DEFINITIONS;TESTS" ${ARGN})
+  set(units_libs ${P_UNITS_LIBS} suite_common classlib)
+  if(P_MODEL)
+    list(TRANSFORM P_MODEL PREPEND model/)
+    add_library(${name}_model STATIC ${P_MODEL})
+    target_include_directories(${name}_model PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/model)
+    target_link_libraries(${name}_model PUBLIC classlib_runtime ${P_MODEL_LIBS})
+    list(PREPEND units_libs ${name}_model)
+    if(P_MODEL_TESTS)
+      list(TRANSFORM P_MODEL_TESTS PREPEND model/tests/)
+      suite_test(${name}_model_tests LIBS ${name}_model SOURCES ${P_MODEL_TESTS})
+    endif()
+  endif()
+
+  add_library(${name}_units STATIC ${P_UNITS})
+  target_include_directories(${name}_units PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_units PUBLIC ${units_libs})
+  target_compile_definitions(${name}_units PRIVATE ${P_DEFINITIONS})
+
+  set(pictures "")
+  if(P_PICTURES)
+    set(pictures suite_pictures)
+  endif()
+  suite_stage_executable(${name} FOLDER "${P_FOLDER}" EXE "${P_EXE}" LIBS ${name}_units ${pictures} SOURCES main.cpp)
+
+  if(NOT SUITE_TESTS OR NOT P_TESTS)
+    return()
+  endif()
+  list(TRANSFORM P_TESTS PREPEND tests/)
+  suite_test(${name}_tests LIBS ${name}_units suite_common_testkit ${pictures} SOURCES ${P_TESTS})
+  target_compile_definitions(${name}_tests PRIVATE ${P_DEFINITIONS})
+  add_dependencies(${name}_tests ${name})  # some tests start the staged program
+  if(P_STANDIN_TRAINER)
+    target_compile_definitions(${name}_tests PRIVATE STANDIN_TRAINER="$<TARGET_FILE:suite_standin_trainer>")
+    add_dependencies(${name}_tests suite_standin_trainer)
+  endif()
 endfunction()
 
 # suite_test(<target> LIBS <libs...> SOURCES <files...>)
