@@ -24,7 +24,7 @@ launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 "${launcher[@]}" \
-  -DSUITE_FUZZ=ON -DSUITE_TESTS=ON -DSUITE_ASSETS=OFF > /dev/null
+  -DSUITE_FUZZ=ON -DSUITE_TESTS=ON -DSUITE_ASSETS=OFF -DSUITE_WERROR=ON > /dev/null
 cmake --build build-fuzz -j3 --target "fuzz_${target}"
 
 found="fuzz/found/${target}"
