@@ -2,11 +2,13 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace cl::qt {
 
@@ -137,6 +139,40 @@ private:
     xcb_window_t stampWindow_ = 0;
 };
 
+// Runs a step once the window is on the screen (a window manager that is
+// asked to activate a window it has not shown yet forgets the request, or
+// gives the keys to another window when it shows them), or another when the
+// window is hidden first.
+class WhenExposed : public QObject {
+public:
+    WhenExposed(QWindow* window, std::function<void()> shown, std::function<void()> hidden)
+        : QObject(window), shown_(std::move(shown)), hidden_(std::move(hidden)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* window = static_cast<QWindow*>(watched);
+        const bool shown = e->type() == QEvent::Expose && window->isExposed();
+        if (shown || e->type() == QEvent::Hide) {
+            window->removeEventFilter(this);
+            QMetaObject::invokeMethod(window, std::move(shown ? shown_ : hidden_), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+    std::function<void()> hidden_;
+};
+
+QWidget* WidgetOfWindow(const QWindow* window) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (window && widget->windowHandle() == window) return widget;
+    return nullptr;
+}
+
 bool OneOfOurs(xcb_window_t window) {
     for (QWindow* ours : QGuiApplication::allWindows())
         if (ours->handle() && ours->winId() == window) return true;
@@ -161,6 +197,21 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
     X11Desktop* x = X11Desktop::Get();
     if (!x) {
         window->activateWindow();
+        return;
+    }
+    QWindow* handle = window->windowHandle();
+    if (!handle || !handle->isExposed()) {
+        if (handle && !handle->findChild<WhenExposed*>(QString(), Qt::FindDirectChildrenOnly)) {
+            // Keys owed since a started program ended go to the window's
+            // owner when the window itself is hidden before it shows.
+            const QPointer<QWidget> later(window);
+            const QPointer<QWindow> owner(handle->transientParent());
+            new WhenExposed(
+                handle, [later, claim] { TakeTheKeys(later, claim); },
+                [owner, claim] {
+                    if (claim == KeysClaim::AfterStartedProgram) TakeTheKeys(WidgetOfWindow(owner), claim);
+                });
+        }
         return;
     }
     const auto id = static_cast<xcb_window_t>(window->winId());

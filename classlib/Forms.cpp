@@ -413,7 +413,12 @@ void TForm::SetVisible(bool visible) {
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
+        const bool hadTheKeys = QApplication::activeWindow() == qt::WidgetOf(this);
         qt::WidgetOf(this)->hide();
+        // The keys go back to the owner, as a window manager hands them on;
+        // without one they would stay with nobody.
+        if (hadTheKeys && owner_ && owner_->Visible())
+            qt::TakeTheKeys(qt::WidgetOf(owner_), qt::KeysClaim::Program);
         if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
         Fire(OnHide, this);
     }

@@ -87,18 +87,35 @@ TEST_F(NumberTables, AnEmptyCellShowsTheConversionErrorAndTheTableStaysOpen) {
     EXPECT_EQ(common::TablePick, 42);
 }
 
-TEST_F(NumberTables, ClosingATableWithoutAPickHidesTheHintAndKeepsThePick) {
+// Closed from the keyboard, or by the window manager's close although the
+// tables have no close box.
+struct CloseWay {
+    const char* name;
+    void (*close)(cl::TForm& form);
+};
+
+const CloseWay kCloseWays[] = {
+    {"FromTheKeyboard", [](cl::TForm& form) { form.Close(); }},
+    {"ByTheWindowManager", [](cl::TForm& form) { form.CloseRequestedByUser(); }},
+};
+
+class ClosingATable : public NumberTables, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(ClosingATable, WithoutAPickHidesTheHintAndKeepsThePick) {
     for (common::TTableForm* table : {static_cast<common::TTableForm*>(Form2), static_cast<common::TTableForm*>(Form5)}) {
         common::TablePick = 7;
         common::AddTablePick = 8;
         ShowInstruction();
-        testkit::OnNextModal([](cl::TForm& form) { form.Close(); });
+        testkit::OnNextModal([](cl::TForm& form) { GetParam().close(form); });
         table->ShowModal();
         EXPECT_FALSE(Form4->Visible()) << table->Caption();
         EXPECT_EQ(common::TablePick, 7);
         EXPECT_EQ(common::AddTablePick, 8);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingATable, ::testing::ValuesIn(kCloseWays),
+                         [](const ::testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
 
 TEST_F(NumberTables, TheMultiplicationTableIsLaidOutByRowsAndColumns) {
     EXPECT_EQ(Form2->Caption(), "Multiplication table");

@@ -118,6 +118,17 @@ TEST_F(AnswerRow, TheAnswerIsWrittenOnlyWhenTheCongratulationIsClosed) {
     EXPECT_EQ(AnswerFile(), Answer(1, "2"));
 }
 
+// The box has no close box, but a window manager may offer a close all the
+// same: closed that way, the exercise ends as with its button.
+TEST_F(AnswerRow, TheCongratulationClosedByTheWindowManagerWritesTheAnswerAndEnds) {
+    StartSixAndFour("GCF");
+    testkit::OnNextModal([](cl::TForm& box) { box.CloseRequestedByUser(); });
+    DropAtNextPlace(1);
+    EXPECT_EQ(AnswerFile(), Answer(1, "2"));
+    EXPECT_TRUE(testkit::ProgramEnded());
+    EXPECT_FALSE(common::Form4->ClosableByDesktop) << "only the congratulation closes so";
+}
+
 TEST_F(AnswerRow, GcfOfSixAndFourRefusesTheThree) {
     StartSixAndFour("GCF");
     testkit::AnswerNextBox(cl::IDOK);
