@@ -26,7 +26,6 @@ void ShowStep1(TForm1& f, const StepTexts& texts) {
     f.Label1->Hide();
     f.Enter->Hide();
     f.Label3->SetCaption(texts.Step1);
-    f.Label3->Show();
 }
 
 // A parenthesised product's chain: a sign after its bracket when the
@@ -62,11 +61,14 @@ void PlaceCross(cl::TLabel* cross, const cl::TLabel* bracket) {
 }
 
 void PlaceColumn(TForm1& f) {
+    f.N3->SetCaption(cl::IntToStr(State.ColumnTop));
+    f.N4->SetCaption(cl::IntToStr(State.ColumnBottom));
+    f.Sign3->SetCaption(State.ColumnAdds ? PlusText : MinusText);
     const int left = f.Sign2->Left();
     f.N3->SetLeft(left);
     f.N4->SetLeft(left + f.N3->Width() - f.N4->Width());
     f.Sign3->SetLeft(left - 20);
-    const int maxLength = static_cast<int>(f.N3->Caption().size());
+    const int maxLength = static_cast<int>(cl::IntToStr(State.ColumnTop).size());
     f.Edit2->SetLeft(left - 5);
     f.Edit2->SetWidth(f.N3->Width() + 10);
     f.Edit2->SetMaxLength(maxLength);
@@ -98,7 +100,7 @@ void LayOutFraction(TForm1& f) {
     f.r->Show();
     f.r->SetTop(f.Label2->Top());
     f.r->Font().Assign(f.Font());
-    f.r->SetCaption(FractionBar(f.N1->Caption()));
+    f.r->SetCaption(FractionBar(cl::IntToStr(State.Num1)));
     f.r->SetLeft(f.Bracket1->Left() - 2);
 }
 
@@ -110,11 +112,8 @@ void PlaceAfter(cl::TControl* label, const cl::TControl* before) { label->SetLef
 
 void LayoutTwoNumbers(TForm1& f) {
     const int32_t level = State.Level;
-    const int variant = State.LevelVariant;
-    const TwoNumberSigns signs = TwoNumberSignsOf(level, variant);
-    if (!signs.FirstShown) f.Sign1->Hide();
-    f.Sign1->SetCaption(signs.First);
-    f.Sign2->SetCaption(signs.Second);
+    StartTwoNumberLine(State);
+    f.PaintMarks();
 
     if (level <= 3) {
         Chain({f.N1, f.Sign2, f.N2, f.Label2});
@@ -136,11 +135,10 @@ void LayoutTwoNumbers(TForm1& f) {
     ShowStep1(f, texts);
     if (level == 7) {
         f.SetWidth(500);
-        f.M1->SetCaption(f.N1->Caption());
-        f.M2->SetCaption(f.N2->Caption());
+        f.M1->SetCaption(cl::IntToStr(State.Num1));
+        f.M2->SetCaption(cl::IntToStr(State.Num2));
         f.M1->Show();
         f.M2->Show();
-        f.Edit3->Show();
         PlaceAfter(f.Edit3, f.Label2);
         f.Z1->SetLeft(f.Edit3->Left());
         PlaceAfter(f.M1, f.Edit3);
@@ -151,10 +149,6 @@ void LayoutTwoNumbers(TForm1& f) {
     f.Label4->SetCaption(texts.Step2);
     f.Label5->SetCaption(texts.Step4);
 
-    const bool secondOnTop = SecondOnTop(level, variant);
-    f.N3->SetCaption((secondOnTop ? f.N2 : f.N1)->Caption());
-    f.N4->SetCaption((secondOnTop ? f.N1 : f.N2)->Caption());
-    f.Sign3->SetCaption(ColumnSign(level));
     PlaceColumn(f);
 
     if (level == 9) {
@@ -162,8 +156,6 @@ void LayoutTwoNumbers(TForm1& f) {
     } else {
         f.Label6->SetLeft(f.Label2->Left());
     }
-    f.Sign5->Font().SetColor(cl::clRed);
-    f.N5->Font().SetColor(cl::clRed);
     // Level 7 begins with the sign entry, the only entry shown.
     if (level == 7) f.Edit3->SetFocus();
 }
@@ -174,18 +166,15 @@ void LayoutThreeNumbers(TForm1& f) {
     f.N5->SetCaption(cl::IntToStr(State.Num3));
     f.N5->Show();
     for (cl::TLabel* label : {f.N5, f.Sign5, f.Bracket4}) label->SetTop(f.N1->Top());
-    for (Number n : {First, Second, Third}) f.SignLabel(n)->SetCaption(ThreeNumberSign(variant, n));
+    StartThreeNumberLine(State);
+    f.PaintMarks();
 
     if (level <= 12) {
-        f.Sign5->Show();
         f.Sign1->SetLeft(ChainLeft);
         Chain({f.Sign1, f.N1, f.Sign2, f.N2, f.Sign5, f.N5, f.Label2});
     } else {
         const ProductLook look = ProductLookOf(level, variant);
-        f.Sign1->SetVisible(look.Sign1Shown);
         f.Bracket1->SetVisible(look.Sign1Shown);
-        f.Sign2->SetVisible(look.Sign2Shown);
-        f.Sign5->SetVisible(look.Sign5Shown);
         f.Bracket2->SetVisible(look.Bracket2Shown);
         if (look.Bracket2Shown) f.Bracket2->SetCaption(look.Bracket2);
         f.Bracket3->SetVisible(look.Bracket3Shown);

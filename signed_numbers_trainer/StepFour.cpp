@@ -22,20 +22,31 @@ void HideAll(std::initializer_list<cl::TControl*> controls) {
     for (cl::TControl* c : controls) c->Hide();
 }
 
-// The signs of the new two-number line start as "+", unclicked and shown;
-// the layout gives them the signs of the new level.
-void ResetSigns(TForm1& f) {
-    for (cl::TLabel* sign : {f.Sign1, f.Sign2}) {
-        sign->SetCaption(PlusText);
-        sign->Font().SetColor(cl::clWindowText);
-        sign->Show();
+void HideSignEntry(TForm1& f) {
+    State.Marks.SignEntryShown = false;
+    f.PaintMarks();
+}
+
+// The new two-number line of a continuation: its numbers are not picked,
+// their signs start as "+", unclicked and shown, and the third number and
+// its sign are gone; the layout gives the signs of the new level.
+void ResetMarks(TForm1& f) {
+    Marks& m = State.Marks;
+    for (Number n : {First, Second}) {
+        m.Picked[n] = false;
+        m.SignPlus[n] = true;
+        m.SignColour[n] = cl::clWindowText;
+        m.SignShown[n] = true;
     }
+    m.SignShown[Third] = false;
+    m.Shown = Instruction::None;
+    f.PaintMarks();
 }
 
 // The final sign in front of the result, then the finish.
 void WriteFinalSign(TForm1& f, char key, int left) {
-    f.Edit3->Hide();
-    f.S1->SetCaption(SignOfKey(key) + f.S1->Caption());
+    HideSignEntry(f);
+    f.S1->SetCaption(SignOfKey(key) + cl::IntToStr(State.TypedValue));
     f.S1->SetLeft(left);
     FinishExercise();
 }
@@ -48,9 +59,10 @@ void FinalSign(TForm1& f, char key) {
 
 void RemovedSign(TForm1& f, char key) {
     const int variant = State.LevelVariant;
-    if (!f.Z1->Visible()) {
+    if (!State.FirstSignTyped) {
         const SignVerdict verdict = CheckFirstRemovedSign(variant, key);
         if (!verdict.Right) return Explain(verdict);
+        State.FirstSignTyped = true;
         f.Z1->SetCaption(SignOfKey(key));
         f.Z1->Show();
         PlaceAfter(f.Edit3, f.M1);
@@ -61,13 +73,14 @@ void RemovedSign(TForm1& f, char key) {
     if (!verdict.Right) return Explain(verdict);
     f.Z2->SetCaption(SignOfKey(key));
     f.Z2->Show();
-    f.Edit3->Hide();
+    HideSignEntry(f);
     Congratulate(RemovedText);
-    HideAll({f.Bracket1, f.Bracket2, f.Bracket3, f.M1, f.M2, f.Z1, f.Z2, f.Label3});
+    HideAll({f.Bracket1, f.Bracket2, f.Bracket3, f.M1, f.M2, f.Z1, f.Z2});
+    State.Marks.Shown = Instruction::None;
+    State.Marks.SignPlus[First] = State.Marks.SignPlus[Second] = true;
+    f.PaintMarks();
     f.Enter->Show();
     f.Label1->Show();
-    f.Sign1->SetCaption(PlusText);
-    f.Sign2->SetCaption(PlusText);
     const Continuation next = AfterRemoval(variant);
     State.Level = next.Level;
     State.LevelVariant = next.LevelVariant;
@@ -75,12 +88,12 @@ void RemovedSign(TForm1& f, char key) {
 }
 
 void PartialSumSign(TForm1& f, char key) {
-    const Marks marks = f.ReadMarks();
-    const std::array<int32_t, 3> magnitudes = {State.Num1, State.Num2, State.Num3};
+    const Marks marks = State.Marks;
+    const std::array<int32_t, 3> magnitudes = State.Magnitudes();
     const int32_t sum = PartialSum(magnitudes, marks.Picked, marks.SignPlus);
     const SignVerdict verdict = CheckPartialSumSign(sum, key);
     if (!verdict.Right) return Explain(verdict);
-    f.Edit3->Hide();
+    HideSignEntry(f);
     f.Z2->SetCaption(sum > 0 ? PlusText : MinusText);
     f.Z2->SetLeft(f.Edit3->Left());
     f.Z2->Show();
@@ -90,17 +103,15 @@ void PartialSumSign(TForm1& f, char key) {
     State.Num1 = next.Num1;
     State.Num2 = next.Num2;
     State.Num3 = 0;
-    HideAll({f.Z2, f.Z1, f.S1, f.S2, f.M1, f.M2, f.N3, f.N4, f.N5, f.Sign3, f.Sign5, f.Label5, f.Label6});
+    HideAll({f.Z2, f.Z1, f.S1, f.S2, f.M1, f.M2, f.N3, f.N4, f.N5, f.Sign3, f.Label6});
+    ResetMarks(f);
     f.Enter->SetTop(64);
     f.Enter->Show();
     f.Label1->Show();
-    for (cl::TLabel* label : {f.N1, f.N2}) label->Font().SetColor(cl::clWindowText);
     f.AnswerEdit->SetText("");
     State.Level = next.Level;
     State.LevelVariant = next.LevelVariant;
-    ResetSigns(f);
-    f.N1->SetCaption(cl::IntToStr(State.Num1));
-    f.N2->SetCaption(cl::IntToStr(State.Num2));
+    f.PaintNumbers();
     LayoutTwoNumbers(f);
 }
 
@@ -109,14 +120,14 @@ void PartialSumSign(TForm1& f, char key) {
 Number RemainingNumber(const Marks& marks, int32_t level) {
     if (level == 14) return Third;
     for (Number n : {First, Second, Third})
-        if (!marks.Clicked[n]) return n;
+        if (!marks.Clicked(n)) return n;
     return Third;
 }
 
 void PartialProductSign(TForm1& f, char key) {
     const int32_t level = State.Level;
-    const Marks marks = f.ReadMarks();
-    const bool negative = PartialProductNegative(level, State.LevelVariant, marks.Clicked, marks.SignPlus);
+    const Marks marks = State.Marks;
+    const bool negative = PartialProductNegative(level, State.LevelVariant, marks.ClickedSigns(), marks.SignPlus);
     const Number left = RemainingNumber(marks, level);
     bool bothNegative = true;
     for (Number n : {First, Second, Third})
@@ -124,12 +135,13 @@ void PartialProductSign(TForm1& f, char key) {
     const SignVerdict verdict = CheckPartialProductSign(negative, bothNegative, key);
     if (!verdict.Right) return Explain(verdict);
 
-    f.Edit3->Hide();
-    f.S1->SetCaption(SignOfKey(key) + f.S1->Caption());
+    HideSignEntry(f);
+    f.S1->SetCaption(SignOfKey(key) + cl::IntToStr(State.TypedValue));
     f.S1->SetLeft(f.Edit3->Left());
     f.S2->Show();
     f.Label6->Show();
-    f.S2->SetCaption(f.SignLabel(left)->Caption() + f.NumberLabel(left)->Caption());
+    const int32_t remaining = State.Magnitudes()[left];
+    f.S2->SetCaption((marks.SignPlus[left] ? PlusText : MinusText) + cl::IntToStr(remaining));
     if (level == 14) {
         // The signed product over the signed denominator.
         f.Label6->SetAutoSize(true);
@@ -152,16 +164,16 @@ void PartialProductSign(TForm1& f, char key) {
     f.Label6->Font().Assign(f.Label2->Font());
     f.Bracket4->Hide();
     f.Bracket3->SetCaption(")");
-    const Continuation next = AfterPartialProduct(level, negative, f.S2->Caption().substr(0, 1) == PlusText);
+    // The partial product and the number left make the new line.
+    const Continuation next = AfterPartialProduct(level, negative, marks.SignPlus[left]);
     State.Level = next.Level;
     State.LevelVariant = next.LevelVariant;
-    ResetSigns(f);
-    f.N1->SetCaption(cl::IntToStr(State.TypedValue));
-    f.N2->SetCaption(f.S2->Caption().substr(1));
-    for (cl::TLabel* label : {f.N1, f.N2}) label->Font().SetColor(cl::clWindowText);
-    f.Label5->Hide();
+    State.Num1 = State.TypedValue;
+    State.Num2 = remaining;
+    ResetMarks(f);
+    f.PaintNumbers();
     f.S1->SetCaption("");
-    HideAll({f.S1, f.S2, f.Label6, f.N5, f.Sign5, f.r2});
+    HideAll({f.S1, f.S2, f.Label6, f.N5, f.r2});
     f.Label4->SetWidth(168);
     f.Edit2->SetText("");
     f.Edit3->SetText("");

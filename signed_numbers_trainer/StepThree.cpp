@@ -38,9 +38,14 @@ void CorrectIfWrong(const AnswerTask& task, const cl::String& typed) {
 }
 
 void ShowStep4(TForm1& f) {
-    f.Label4->Hide();
-    f.Label5->Show();
+    State.Marks.Shown = Instruction::Step4;
+    f.PaintMarks();
     common::PlaySoundFile(Voice("Step4.wav"));
+}
+
+void ShowSignEntry(TForm1& f) {
+    State.Marks.SignEntryShown = true;
+    f.PaintMarks();
 }
 
 void CentreOn(cl::TLabel* label, const cl::TLabel* on) {
@@ -51,7 +56,8 @@ void CentreOn(cl::TLabel* label, const cl::TLabel* on) {
 void HandColumnOver(TForm1& f) {
     f.AnswerEdit->Hide();
     f.Enter->Hide();
-    f.S2->SetCaption(cl::IntToStr(State.TypedValue));
+    const cl::String result = cl::IntToStr(State.TypedValue);
+    f.S2->SetCaption(result);
     f.S2->SetLeft(RightEdge(f.N3) - f.S2->Width());
     f.S2->SetTop(f.N4->Top() + 24);
     f.S2->Show();
@@ -59,25 +65,26 @@ void HandColumnOver(TForm1& f) {
     f.Label6->SetTop(f.N4->Top() + 12);
     f.Label6->SetCaption(ColumnBar(f.AnswerEdit->MaxLength()));
     f.Label6->Show();
-    CentreOn(f.Label6, f.Sign3->Caption() == PlusText ? f.S2 : f.N3);
+    CentreOn(f.Label6, State.ColumnAdds ? f.S2 : f.N3);
     ShowStep4(f);
-    f.S1->SetCaption(f.S2->Caption());
+    f.S1->SetCaption(result);
     if (!IsPartialSumLevel(State.Level)) {
         f.S1->SetLeft(State.ResultLeft + 20);
         f.S1->Show();
         f.Edit3->SetLeft(State.ResultLeft);
-        f.Edit3->Show();
+        ShowSignEntry(f);
         f.Edit3->SetFocus();
         return;
     }
     // The partial result goes on with the number left out and its sign.
-    f.Edit3->Show();
+    ShowSignEntry(f);
     f.S1->Show();
-    const Marks marks = f.ReadMarks();
+    const Marks& marks = State.Marks;
+    const std::array<int32_t, 3> magnitudes = State.Magnitudes();
     for (Number n : {First, Second, Third})
-        if (!marks.Clicked[n]) {
-            f.Z1->SetCaption(f.SignLabel(n)->Caption());
-            f.M2->SetCaption(f.NumberLabel(n)->Caption());
+        if (!marks.Clicked(n)) {
+            f.Z1->SetCaption(marks.SignPlus[n] ? PlusText : MinusText);
+            f.M2->SetCaption(cl::IntToStr(magnitudes[n]));
         }
     f.Z1->Show();
     f.M2->Show();
@@ -87,12 +94,6 @@ void HandColumnOver(TForm1& f) {
     PlaceAfter(f.M2, f.Z1);
     f.SetWidth(RightEdge(f.M2) + 20);
     f.Edit3->SetFocus();
-}
-
-std::array<int32_t, 3> ShownNumbers(const TForm1& f) {
-    std::array<int32_t, 3> shown{};
-    for (Number n : {First, Second, Third}) shown[n] = cl::ConvertNumber(f.NumberLabel(n)->Caption()).Value;
-    return shown;
 }
 
 }  // namespace
@@ -105,8 +106,7 @@ void AnswerChanged(TForm1& f) {
 void AnswerKeyPress(TForm1& f, char& key) {
     const int32_t level = State.Level;
     if (key != '\r' || !(level <= 6 || IsPartialSumLevel(level))) return;
-    const AnswerTask task = ColumnTask(cl::StrToInt(f.N3->Caption()), cl::StrToInt(f.N4->Caption()),
-                                       f.Sign3->Caption() == PlusText);
+    const AnswerTask task = ColumnTask(State.ColumnTop, State.ColumnBottom, State.ColumnAdds);
     CorrectIfWrong(task, f.AnswerEdit->Text());
     HandColumnOver(f);
 }
@@ -116,7 +116,7 @@ void EntryChanged(TForm1& f) { TypedChanged(f.Edit2); }
 void EntryKeyPress(TForm1& f, char& key) {
     const int32_t level = State.Level;
     if (key != '\r' || !(level == 8 || level == 9 || level == 13 || level == 14)) return;
-    CorrectIfWrong(EntryTask(level, ShownNumbers(f), f.ReadMarks().Picked), f.Edit2->Text());
+    CorrectIfWrong(EntryTask(level, State.Magnitudes(), State.Marks.Picked), f.Edit2->Text());
     f.Enter->Hide();
     ShowStep4(f);
     f.Edit2->Hide();
@@ -124,7 +124,8 @@ void EntryKeyPress(TForm1& f, char& key) {
     f.S1->SetLeft(f.Edit2->Left());
     if (level >= 13) f.S1->SetTop(f.Edit2->Top() + 4);
     f.S1->Show();
-    f.Edit3->SetEnabled(true);
+    State.Marks.SignEntryEnabled = true;
+    f.PaintMarks();
     f.Edit3->SetFocus();
 }
 

@@ -29,7 +29,7 @@ void SetUpTwoNumberColumn(TForm1& f) {
     for (cl::TControl* c : std::initializer_list<cl::TControl*>{f.N3, f.N4, f.Sign3, f.AnswerEdit}) c->Show();
     f.Label4->SetTop(64);
     ShowEnterFor(f, Step3TextsOf(State.Level, true));
-    const int sum = cl::StrToInt(f.N3->Caption()) + cl::StrToInt(f.N4->Caption());
+    const int32_t sum = State.ColumnTop + State.ColumnBottom;
     if (AddsMagnitudes(State.Level) && sum > 99 && f.AnswerEdit->MaxLength() <= 2) {
         f.Sign3->SetLeft(f.Sign3->Left() - 11);
         f.AnswerEdit->SetLeft(f.AnswerEdit->Left() - 11);
@@ -42,9 +42,10 @@ void SetUpTwoNumberColumn(TForm1& f) {
 // Products and quotients: the disabled sign entry right of "=", and the
 // entry for the magnitude right of it.
 void ShowProductEntry(TForm1& f, int signEntryGap) {
-    f.Edit3->Show();
+    State.Marks.SignEntryShown = true;
+    State.Marks.SignEntryEnabled = false;
+    f.PaintMarks();
     f.Edit3->SetLeft(RightEdge(f.Label2) + signEntryGap);
-    f.Edit3->SetEnabled(false);
     f.Edit2->Show();
     PlaceAfter(f.Edit2, f.Edit3);
     f.Edit2->SetWidth(EntryWidth);
@@ -70,13 +71,16 @@ void SetUpProductEntry(TForm1& f) {
 // Levels 10 to 12: the column of the picked pair, right-aligned to the
 // width of the expected result.
 void SetUpPartialColumn(TForm1& f, Number clicked, Number partner) {
-    const bool sameSigns = f.SignLabel(clicked)->Caption() == f.SignLabel(partner)->Caption();
-    const PartialColumn column =
-        PartialColumnOf(clicked, partner, sameSigns, {State.Num1, State.Num2, State.Num3});
-    f.N3->SetCaption(f.NumberLabel(column.Top)->Caption());
-    f.N4->SetCaption(f.NumberLabel(column.Bottom)->Caption());
+    const bool sameSigns = State.Marks.SignPlus[clicked] == State.Marks.SignPlus[partner];
+    const std::array<int32_t, 3> magnitudes = State.Magnitudes();
+    const PartialColumn column = PartialColumnOf(clicked, partner, sameSigns, magnitudes);
+    State.ColumnTop = magnitudes[column.Top];
+    State.ColumnBottom = magnitudes[column.Bottom];
+    State.ColumnAdds = column.Add;
+    f.N3->SetCaption(cl::IntToStr(State.ColumnTop));
+    f.N4->SetCaption(cl::IntToStr(State.ColumnBottom));
     f.M1->SetCaption(cl::IntToStr(column.Expected));
-    f.Sign3->SetCaption(sameSigns ? PlusText : MinusText);
+    f.Sign3->SetCaption(State.ColumnAdds ? PlusText : MinusText);
     const int left = f.Sign2->Left();
     f.Label4->SetTop(64);
     ShowEnterFor(f, Step3TextsOf(State.Level, sameSigns));
@@ -87,7 +91,7 @@ void SetUpPartialColumn(TForm1& f, Number clicked, Number partner) {
     for (cl::TControl* c : std::initializer_list<cl::TControl*>{f.N3, f.N4, f.Sign3, f.AnswerEdit, f.Enter}) c->Show();
     f.Sign3->SetLeft(left - 20);
     f.AnswerEdit->SetLeft(left - 6);
-    f.AnswerEdit->SetMaxLength(static_cast<int>(f.M1->Caption().size()));
+    f.AnswerEdit->SetMaxLength(static_cast<int>(cl::IntToStr(column.Expected).size()));
     f.AnswerEdit->SetFocus();
 }
 
@@ -99,20 +103,21 @@ void PutEnterOver(TForm1& f, const cl::TLabel* instruction, int top) {
 
 void NumberClick(TForm1& f, Number n) {
     common::Form4->Hide();
-    const NumberClickDecision d = DecideNumberClick(State.Level, f.ReadMarks(), n);
-    if (d.Pick) f.NumberLabel(n)->Font().SetColor(cl::clRed);
+    const NumberClickDecision d = DecideNumberClick(State.Level, State.Marks, n);
+    if (d.Pick) State.Marks.Picked[n] = true;
+    if (d.EndStep1) State.Marks.Shown = Instruction::Steps2And3;
+    f.PaintMarks();
     if (!d.EndStep1) return;
-    f.Label3->Hide();
-    f.Label4->Show();
     common::PlaySoundFile(Voice("Step2_.wav"));
     for (Number sign : d.SignsToClick) SignClick(f, sign);
 }
 
 void SignClick(TForm1& f, Number n) {
-    const SignClickDecision d = DecideSignClick(State.Level, State.LevelVariant, f.ReadMarks(), n);
+    const SignClickDecision d = DecideSignClick(State.Level, State.LevelVariant, State.Marks, n);
     if (!d.Acts) return;
-    if (d.Recolour) f.SignLabel(n)->Font().SetColor(d.Colour);
-    if (d.HiddenFirstTurnsGreen) f.Sign1->Font().SetColor(cl::clGreen);
+    if (d.Recolour) State.Marks.SignColour[n] = d.Colour;
+    if (d.HiddenFirstTurnsGreen) State.Marks.SignColour[First] = cl::clGreen;
+    f.PaintMarks();
     if (!d.SetUpStep3) return;
     if (State.Level <= 6) SetUpTwoNumberColumn(f);
     else if (IsPartialSumLevel(State.Level)) SetUpPartialColumn(f, n, d.Partner);
@@ -130,8 +135,8 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
         return;
     }
     int top = main.Top() + 144;
-    if (main.Label3->Visible()) top = main.Top() + 112;
-    if (main.Label4->Visible()) top = main.Top() + 210;
+    if (State.Marks.Shown == Instruction::Step1) top = main.Top() + 112;
+    if (State.Marks.Shown == Instruction::Steps2And3) top = main.Top() + 210;
     box.ShowAtLeftEdge(main, top);
 }
 

@@ -177,19 +177,25 @@ cl::TLabel* TForm1::SignLabel(Number n) const {
     return labels[n];
 }
 
-Marks TForm1::ReadMarks() const {
-    Marks m;
+void TForm1::PaintMarks() {
+    const Marks& m = State.Marks;
     for (Number n : {First, Second, Third}) {
-        m.Picked[n] = NumberLabel(n)->Font().Color() == cl::clRed;
-        m.Clicked[n] = SignLabel(n)->Font().Color() != cl::clWindowText;
-        m.SignShown[n] = SignLabel(n)->Visible();
-        m.SignPlus[n] = SignLabel(n)->Caption() == PlusText;
+        NumberLabel(n)->Font().SetColor(m.Picked[n] ? cl::clRed : cl::clWindowText);
+        cl::TLabel* sign = SignLabel(n);
+        sign->Font().SetColor(m.SignColour[n]);
+        sign->SetCaption(m.SignPlus[n] ? PlusText : MinusText);
+        sign->SetVisible(m.SignShown[n]);
     }
-    m.Step1Shown = Label3->Visible();
-    m.Step2Shown = Label4->Visible();
-    m.SignEntryShown = Edit3->Visible();
-    m.SignEntryEnabled = Edit3->Enabled();
-    return m;
+    Label3->SetVisible(m.Shown == Instruction::Step1);
+    Label4->SetVisible(m.Shown == Instruction::Steps2And3);
+    Label5->SetVisible(m.Shown == Instruction::Step4);
+    Edit3->SetVisible(m.SignEntryShown);
+    Edit3->SetEnabled(m.SignEntryEnabled);
+}
+
+void TForm1::PaintNumbers() {
+    N1->SetCaption(cl::IntToStr(State.Num1));
+    N2->SetCaption(cl::IntToStr(State.Num2));
 }
 
 // ---- start-up ---------------------------------------------------------------------
@@ -222,8 +228,7 @@ void TForm1::FormShow(cl::TObject*) {
 
 void TForm1::NewExercise() {
     DrawExercise(State, common::Arguments());
-    N1->SetCaption(cl::IntToStr(State.Num1));
-    N2->SetCaption(cl::IntToStr(State.Num2));
+    PaintNumbers();
     if (HasThreeNumbers(State.Level)) LayoutThreeNumbers(*this);
     else LayoutTwoNumbers(*this);
 }

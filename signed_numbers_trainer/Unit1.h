@@ -1,7 +1,8 @@
 // The trainer's main form and the state of its one exercise: start-up from
 // the command line or the level dialog, the drawing of the exercise, and
 // the controls every step works on. The steps, the layout and the pickers
-// act on the form declared here.
+// act on the form declared here; the form paints the exercise's marks and
+// numbers from the state and reads nothing of the exercise back.
 #pragma once
 
 #include <array>
@@ -71,8 +72,12 @@ public:
     // The number label and the sign label of number n.
     cl::TLabel* NumberLabel(Number n) const;
     cl::TLabel* SignLabel(Number n) const;
-    // What the controls tell about the exercise.
-    Marks ReadMarks() const;
+    // The marks as the state holds them: the colours of the numbers and
+    // signs, the signs' captions and visibility, the instruction shown and
+    // the sign entry.
+    void PaintMarks();
+    // The first and second number as the state holds them.
+    void PaintNumbers();
 
     void FormCreate(cl::TObject* sender);
     void FormShow(cl::TObject* sender);

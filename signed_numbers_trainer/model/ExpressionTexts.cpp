@@ -116,4 +116,32 @@ int CrossShift(const cl::String& bracketText) {
     return 0;
 }
 
+void StartTwoNumberLine(Exercise& s) {
+    Marks& m = s.Marks;
+    const TwoNumberSigns signs = TwoNumberSignsOf(s.Level, s.LevelVariant);
+    if (!signs.FirstShown) m.SignShown[First] = false;
+    m.SignPlus[First] = signs.First == PlusText;
+    m.SignPlus[Second] = signs.Second == PlusText;
+    m.Shown = Instruction::Step1;
+    if (s.Level == 7) m.SignEntryShown = true;
+    m.Picked[Third] = true;
+    m.SignColour[Third] = cl::clRed;
+    const bool secondOnTop = SecondOnTop(s.Level, s.LevelVariant);
+    s.ColumnTop = secondOnTop ? s.Num2 : s.Num1;
+    s.ColumnBottom = secondOnTop ? s.Num1 : s.Num2;
+    s.ColumnAdds = ColumnSign(s.Level) == PlusText;
+}
+
+void StartThreeNumberLine(Exercise& s) {
+    Marks& m = s.Marks;
+    for (Number n : {First, Second, Third}) m.SignPlus[n] = ThreeNumberSign(s.LevelVariant, n) == PlusText;
+    if (s.Level <= 12) {
+        m.SignShown[Third] = true;
+    } else {
+        const ProductLook look = ProductLookOf(s.Level, s.LevelVariant);
+        m.SignShown = {look.Sign1Shown, look.Sign2Shown, look.Sign5Shown};
+    }
+    m.Shown = Instruction::Step1;
+}
+
 }  // namespace sarnoth

@@ -65,4 +65,13 @@ ProductLook ProductLookOf(int32_t level, int variant);
 // +4 for ")  ", -4 for "  (".
 int CrossShift(const cl::String& bracketText);
 
+// ---- a new line of the exercise ----------------------------------------------------
+
+// Levels 0 to 9, also after a continuation: the signs of the level, Step 1
+// shown, the third number and its sign marked (red), the sign entry shown at
+// level 7, and Step 3's column from Num1 and Num2.
+void StartTwoNumberLine(Exercise& s);
+// Levels 10 to 14: the signs of the variant, which of them show, Step 1.
+void StartThreeNumberLine(Exercise& s);
+
 }  // namespace sarnoth

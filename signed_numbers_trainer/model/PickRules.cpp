@@ -51,7 +51,7 @@ cl::TColor TwoNumberColour(int32_t level, int variant, Number sign) {
 NumberClickDecision DecideNumberClick(int32_t level, const Marks& marks, Number number) {
     NumberClickDecision d;
     if (marks.SignEntryShown || marks.Picked[number] || !NumberActs(level, number)) return d;
-    d.Pick = marks.Step1Shown;
+    d.Pick = marks.Shown == Instruction::Step1;
     std::array<bool, 3> picked = marks.Picked;
     if (d.Pick) picked[number] = true;
     if (!AnyOf(picked, PartnersOf(level, number))) return d;
@@ -76,20 +76,20 @@ SignClickDecision DecideSignClick(int32_t level, int variant, const Marks& marks
     if (level <= 9) numbersReady = picked[First] && picked[Second] && picked[Third];
     else if (level <= 13) numbersReady = picked[sign] && AnyOf(picked, PartnersOf(level, sign));
     else numbersReady = picked[First] && picked[Second];
-    const bool anyUnclicked = !marks.Clicked[First] || !marks.Clicked[Second] || !marks.Clicked[Third];
+    const bool anyUnclicked = !marks.Clicked(First) || !marks.Clicked(Second) || !marks.Clicked(Third);
     if (!numbersReady || !anyUnclicked) return d;
 
     d.Acts = true;
-    std::array<bool, 3> clicked = marks.Clicked;
+    std::array<bool, 3> clicked = marks.ClickedSigns();
     if (level <= 9) {
-        d.Recolour = marks.Step2Shown;
+        d.Recolour = marks.Shown == Instruction::Steps2And3;
         d.Colour = TwoNumberColour(level, variant, sign);
         d.HiddenFirstTurnsGreen = (level == 0 || level == 1) && sign == Second;
         if (d.HiddenFirstTurnsGreen) clicked[First] = true;
         d.SetUpStep3 = clicked[sign == First ? Second : First];
         return d;
     }
-    d.Recolour = marks.Step2Shown;
+    d.Recolour = marks.Shown == Instruction::Steps2And3;
     d.Colour = marks.SignPlus[sign] ? cl::clGreen : cl::clBlue;
     if (d.Recolour) clicked[sign] = true;
     if (level == 14) {
@@ -97,7 +97,7 @@ SignClickDecision DecideSignClick(int32_t level, int variant, const Marks& marks
         return d;
     }
     for (Number other : PartnersOf(level, sign))
-        if (marks.Clicked[other]) {
+        if (marks.Clicked(other)) {
             d.SetUpStep3 = true;
             d.Partner = other;
             break;

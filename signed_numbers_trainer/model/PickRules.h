@@ -1,6 +1,6 @@
 // Steps 1 and 2: which clicks on the numbers and their signs count, and
-// what they lead to. The forms read the controls into Marks, ask here, and
-// carry out the decision.
+// what they lead to. The forms ask here with the exercise's marks, mark
+// what is decided and paint it.
 #pragma once
 
 #include <array>
@@ -8,24 +8,10 @@
 #include <vector>
 
 #include "Colors.h"
+#include "Exercise.h"
 #include "Runtime.h"
 
 namespace sarnoth {
-
-// The three numbers: N1, N2, N5 with their signs Sign1, Sign2, Sign5.
-enum Number : int { First = 0, Second = 1, Third = 2 };
-
-// What the controls tell about the exercise.
-struct Marks {
-    std::array<bool, 3> Picked{};     // the number label is red
-    std::array<bool, 3> Clicked{};    // the sign label no longer has the window-text colour
-    std::array<bool, 3> SignShown{};
-    std::array<bool, 3> SignPlus{};   // the sign label reads "+"
-    bool Step1Shown = false;          // Label3 visible
-    bool Step2Shown = false;          // Label4 visible (Step 2 or Step 3 text)
-    bool SignEntryShown = false;      // Edit3 visible
-    bool SignEntryEnabled = false;
-};
 
 struct NumberClickDecision {
     bool Pick = false;       // the number turns red
@@ -39,7 +25,7 @@ enum class Step3Kind { TwoNumberColumn, ProductEntry, PartialSumColumn };
 
 struct SignClickDecision {
     bool Acts = false;
-    bool Recolour = false;          // the sign takes Colour (only while Label4 shows)
+    bool Recolour = false;          // the sign takes Colour (only in Steps 2 and 3)
     cl::TColor Colour = cl::clWindowText;
     bool HiddenFirstTurnsGreen = false;  // levels 0 and 1: Sign1 completes Step 2 with Sign2
     bool SetUpStep3 = false;

@@ -4,6 +4,7 @@
 
 #include "AnswerRules.h"
 #include "ExpressionTexts.h"
+#include "PickRules.h"
 #include "SignRules.h"
 #include "TableFill.h"
 
@@ -202,6 +203,62 @@ TEST(Tables, LongInstructionsStartOnANewLineInTheTallBox) {
     ASSERT_LT(level8.size(), 100u);
     EXPECT_EQ(PickerHintFor(level8).Message, level8);
     EXPECT_EQ(PickerHintFor(level8).Button2, "");
+}
+
+// Steps 1 and 2 decided and marked on the exercise alone: -a + b at level 2
+// (variant 2: b is the larger) hides no sign, so the pupil picks both
+// numbers, then clicks both signs.
+TEST(Marks, StepsOneAndTwoRunOnTheExerciseAlone) {
+    Exercise s;
+    s.Level = 2;
+    s.LevelVariant = 2;
+    s.Num1 = 30;
+    s.Num2 = 70;
+    StartTwoNumberLine(s);
+    EXPECT_EQ(s.Marks.Shown, Instruction::Step1);
+    EXPECT_EQ(s.Marks.SignPlus, (std::array<bool, 3>{false, true, true}));
+    EXPECT_TRUE(s.Marks.Picked[Third] && s.Marks.Clicked(Third)) << "the third number counts as done";
+    EXPECT_EQ(s.ColumnTop, 70);  // the larger magnitude on top of the difference
+    EXPECT_EQ(s.ColumnBottom, 30);
+    EXPECT_FALSE(s.ColumnAdds);
+
+    EXPECT_FALSE(DecideSignClick(s.Level, s.LevelVariant, s.Marks, First).Acts) << "a sign before the numbers";
+    NumberClickDecision first = DecideNumberClick(s.Level, s.Marks, First);
+    ASSERT_TRUE(first.Pick);
+    EXPECT_FALSE(first.EndStep1);
+    s.Marks.Picked[First] = true;
+    NumberClickDecision second = DecideNumberClick(s.Level, s.Marks, Second);
+    ASSERT_TRUE(second.Pick && second.EndStep1);
+    s.Marks.Picked[Second] = true;
+    s.Marks.Shown = Instruction::Steps2And3;
+
+    const SignClickDecision one = DecideSignClick(s.Level, s.LevelVariant, s.Marks, First);
+    ASSERT_TRUE(one.Acts && one.Recolour);
+    EXPECT_EQ(one.Colour, cl::clGreen) << "the signs differ";
+    EXPECT_FALSE(one.SetUpStep3);
+    s.Marks.SignColour[First] = one.Colour;
+    const SignClickDecision two = DecideSignClick(s.Level, s.LevelVariant, s.Marks, Second);
+    ASSERT_TRUE(two.Acts);
+    EXPECT_EQ(two.Colour, cl::clBlue);
+    EXPECT_TRUE(two.SetUpStep3);
+}
+
+// A product of three with bare positive factors (level 13, variant 7) hides
+// every sign, and a three-number sum shows all three.
+TEST(Marks, AThreeNumberLineShowsTheSignsOfItsLook) {
+    Exercise s;
+    s.Level = 13;
+    s.LevelVariant = 7;
+    StartThreeNumberLine(s);
+    EXPECT_EQ(s.Marks.SignShown, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(s.Marks.SignPlus, (std::array<bool, 3>{true, true, true}));
+    s = Exercise{};
+    s.Level = 10;
+    s.LevelVariant = 0;
+    StartThreeNumberLine(s);
+    EXPECT_EQ(s.Marks.SignShown, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(s.Marks.SignPlus, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(s.Marks.Shown, Instruction::Step1);
 }
 
 }  // namespace
