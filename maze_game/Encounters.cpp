@@ -28,7 +28,7 @@ bool HiddenMode() { return IsHiddenMazeMode(cl::ParamStr(4)); }
 // The penalty of a wrong answer, with the game still minimised. When it
 // takes the last health the window is restored and the game is over: true.
 bool PenaltyEndsGame() {
-    const bool over = PayPenalty(Game);
+    const bool over = PenaltyEndsGame(Game);
     Form5->PaintBox4->Repaint();
     if (!over) return false;
     cl::Application->Restore();
@@ -60,7 +60,7 @@ bool WantsToBeEaten() {
 // Health and points lost; the hero starts the level again, unless that was
 // the last health: then the game is over and the result true.
 bool Eaten() {
-    if (PayPenalty(Game)) {
+    if (PenaltyEndsGame(Game)) {
         ShowGameOver();
         return true;
     }
@@ -92,7 +92,7 @@ void ExitReached() {
     const int32_t bonus = TimeBonus(Game, HiddenMode());
     PlaySoundFile(sounds::LevelCompleteSound);
     cl::MessageDlg(LevelCompleteText + cl::IntToStr(bonus), cl::mtInformation, cl::mbOK);
-    if (FinishLevel(Game, bonus)) {
+    if (FinishLevelEndsGame(Game, bonus)) {
         ShowGameOver();
         return;
     }

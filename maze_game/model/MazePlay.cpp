@@ -81,7 +81,7 @@ constexpr int HighestQuestionLevel = 14;
 
 bool ClockRuns(const MazeState& s) { return !s.TimerPaused && s.MazeVisible && !s.GameEnded; }
 
-bool FinishLevel(MazeState& s, int32_t bonus) {
+bool FinishLevelEndsGame(MazeState& s, int32_t bonus) {
     s.Score += bonus;
     if (s.MazeSize > LastLevelAbove) return true;
     s.MazeSize += MazeSizeStep;
@@ -89,7 +89,7 @@ bool FinishLevel(MazeState& s, int32_t bonus) {
     return false;
 }
 
-bool PayPenalty(MazeState& s) {
+bool PenaltyEndsGame(MazeState& s) {
     LoseHealthAndPoints(s);
     return OutOfHealth(s);
 }

@@ -65,11 +65,11 @@ bool ClockRuns(const MazeState& s);
 // The exit was reached and the bonus shown: it is added to the score. On the
 // last level the game is then over (true); otherwise the next, larger maze
 // is due with the hero at the start (the caller builds it).
-bool FinishLevel(MazeState& s, int32_t bonus);
+bool FinishLevelEndsGame(MazeState& s, int32_t bonus);
 
 // A wrong or missing answer: health and points lost. True when that took the
 // last health (the game is over).
-bool PayPenalty(MazeState& s);
+bool PenaltyEndsGame(MazeState& s);
 
 // The hero starts the level again at (2, 2).
 void ReturnToStart(MazeState& s);

@@ -30,7 +30,7 @@ TEST_P(FinishingALevel, AddsTheBonusAndEndsTheGameOnlyAfterTheLastLevel) {
     s.MazeSize = c.mazeSize;
     s.Score = 100;
     s.HeroX = s.HeroY = c.mazeSize - 1;
-    EXPECT_EQ(FinishLevel(s, 375), c.gameOver);
+    EXPECT_EQ(FinishLevelEndsGame(s, 375), c.gameOver);
     EXPECT_EQ(s.Score, 475);
     EXPECT_EQ(s.MazeSize, c.nextSize);
     const int heroAt = c.gameOver ? c.mazeSize - 1 : 2;  // the next level starts at (2, 2)
@@ -45,10 +45,10 @@ TEST(Penalty, TakesTenHealthAndAThousandPointsAndEndsTheGameAtNoHealth) {
     MazeState s;
     s.Score = 600;
     s.Health = 20;
-    EXPECT_FALSE(PayPenalty(s));
+    EXPECT_FALSE(PenaltyEndsGame(s));
     EXPECT_EQ(s.Score, 0);
     EXPECT_EQ(s.Health, 10);
-    EXPECT_TRUE(PayPenalty(s));
+    EXPECT_TRUE(PenaltyEndsGame(s));
     EXPECT_EQ(s.Health, 0);
 }
 
