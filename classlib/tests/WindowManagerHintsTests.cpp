@@ -52,6 +52,8 @@ const HintsCase kHintsCases[] = {
      Qt::Window},
 };
 
+void PrintTo(const HintsCase& c, std::ostream* out) { *out << c.name; }
+
 class FrameHintsOfBorderStyles : public ::testing::TestWithParam<HintsCase> {};
 
 TEST_P(FrameHintsOfBorderStyles, GiveTheFramesButtonsActionsAndWindowType) {
@@ -105,6 +107,8 @@ const CloseCase kCloseCases[] = {
     {"WithoutACloseBox", 0, false, false},
     {"WithoutACloseBoxButClosableByTheDesktop", 0, true, true},
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 class CloseRequestFromTheDesktop : public ::testing::TestWithParam<CloseCase> {};
 

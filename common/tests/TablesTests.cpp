@@ -99,6 +99,8 @@ const CloseWay kCloseWays[] = {
     {"ByTheWindowManager", [](cl::TForm& form) { form.CloseRequestedByUser(); }},
 };
 
+void PrintTo(const CloseWay& c, std::ostream* out) { *out << c.name; }
+
 class ClosingATable : public NumberTables, public ::testing::WithParamInterface<CloseWay> {};
 
 TEST_P(ClosingATable, WithoutAPickHidesTheHintAndKeepsThePick) {

@@ -170,6 +170,8 @@ struct FailedRewriteCase {
     double failAtFraction;  // of the new table's length: where the disk is full
 };
 
+void PrintTo(const FailedRewriteCase& c, std::ostream* out) { *out << c.name; }
+
 class FailedRewrite : public TableFolder, public testing::WithParamInterface<FailedRewriteCase> {
 protected:
     // Rows that all rank below the player, so that the new table differs
