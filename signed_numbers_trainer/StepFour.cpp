@@ -27,19 +27,10 @@ void HideSignEntry(TForm1& f) {
     f.PaintMarks();
 }
 
-// The new two-number line of a continuation: its numbers are not picked,
-// their signs start as "+", unclicked and shown, and the third number and
-// its sign are gone; the layout gives the signs of the new level.
-void ResetMarks(TForm1& f) {
-    Marks& m = State.Marks;
-    for (Number n : {First, Second}) {
-        m.Picked[n] = false;
-        m.SignPlus[n] = true;
-        m.SignColour[n] = cl::clWindowText;
-        m.SignShown[n] = true;
-    }
-    m.SignShown[Third] = false;
-    m.Shown = Instruction::None;
+// The marks of a continuation's new line; the layout gives the signs of
+// the new level.
+void ClearMarks(TForm1& f) {
+    ClearMarksForNewLine(State);
     f.PaintMarks();
 }
 
@@ -76,9 +67,7 @@ void RemovedSign(TForm1& f, char key) {
     HideSignEntry(f);
     Congratulate(RemovedText);
     HideAll({f.Bracket1, f.Bracket2, f.Bracket3, f.M1, f.M2, f.Z1, f.Z2});
-    State.Marks.Shown = Instruction::None;
-    State.Marks.SignPlus[First] = State.Marks.SignPlus[Second] = true;
-    f.PaintMarks();
+    ClearMarks(f);
     f.Enter->Show();
     f.Label1->Show();
     const Continuation next = AfterRemoval(variant);
@@ -104,7 +93,7 @@ void PartialSumSign(TForm1& f, char key) {
     State.Num2 = next.Num2;
     State.Num3 = 0;
     HideAll({f.Z2, f.Z1, f.S1, f.S2, f.M1, f.M2, f.N3, f.N4, f.N5, f.Sign3, f.Label6});
-    ResetMarks(f);
+    ClearMarks(f);
     f.Enter->SetTop(64);
     f.Enter->Show();
     f.Label1->Show();
@@ -170,7 +159,7 @@ void PartialProductSign(TForm1& f, char key) {
     State.LevelVariant = next.LevelVariant;
     State.Num1 = State.TypedValue;
     State.Num2 = remaining;
-    ResetMarks(f);
+    ClearMarks(f);
     f.PaintNumbers();
     f.S1->SetCaption("");
     HideAll({f.S1, f.S2, f.Label6, f.N5, f.r2});

@@ -132,6 +132,18 @@ void StartTwoNumberLine(Exercise& s) {
     s.ColumnAdds = ColumnSign(s.Level) == PlusText;
 }
 
+void ClearMarksForNewLine(Exercise& s) {
+    Marks& m = s.Marks;
+    for (Number n : {First, Second}) {
+        m.Picked[n] = false;
+        m.SignPlus[n] = true;
+        m.SignColour[n] = cl::clWindowText;
+        m.SignShown[n] = true;
+    }
+    m.SignShown[Third] = false;
+    m.Shown = Instruction::None;
+}
+
 void StartThreeNumberLine(Exercise& s) {
     Marks& m = s.Marks;
     for (Number n : {First, Second, Third}) m.SignPlus[n] = ThreeNumberSign(s.LevelVariant, n) == PlusText;

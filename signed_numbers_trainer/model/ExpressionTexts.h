@@ -73,5 +73,8 @@ int CrossShift(const cl::String& bracketText);
 void StartTwoNumberLine(Exercise& s);
 // Levels 10 to 14: the signs of the variant, which of them show, Step 1.
 void StartThreeNumberLine(Exercise& s);
+// Before a continuation's new line: nothing picked or clicked, the first
+// two signs "+" and shown, no third number, no instruction.
+void ClearMarksForNewLine(Exercise& s);
 
 }  // namespace sarnoth
