@@ -23,9 +23,14 @@ void DrawAt(cl::TCanvas& canvas, int px, int py, const cl::TBitmap* picture) {
     if (picture && !picture->Empty()) canvas.Draw(px, py, *picture);
 }
 
-// Pieces of a redraw sit at the offset of the colour-1 picture.
+// Pieces of a redraw sit at the offset of the colour-1 picture. Where that
+// one is missing, the first colour picture there is sets it (a set's pieces
+// are all one size), so that the other pieces are not pushed half a cell
+// out of their cells.
 int PieceOffset(const TrevastState& s, const BoardPictures& p) {
-    return (s.CellSize - p.ColourBitmaps[0].Width()) / 2;
+    for (const cl::TBitmap& picture : p.ColourBitmaps)
+        if (!picture.Empty()) return (s.CellSize - picture.Width()) / 2;
+    return 0;  // no colour to draw
 }
 
 void CopyPicture(BoardPictures& p, int left, int top, int side) {

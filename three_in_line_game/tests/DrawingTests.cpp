@@ -96,6 +96,18 @@ TEST_F(Drawing, ACellOutsideTheShapeNeverShowsAPiece) {
     EXPECT_EQ(At(15, 10), PictureColour(15, 10));
 }
 
+// Without the colour-1 picture the other pieces still sit in their cells'
+// middle, not half a cell down and to the right.
+TEST_F(Drawing, WithoutTheFirstColourThePiecesStayInTheMiddle) {
+    p.ColourBitmaps[1] = p.ColourBitmaps[0];
+    p.ColourBitmaps[0].Clear();
+    s.Board[3][3] = 102;  // cell pixels 40..59, the piece at (20 - 10) div 2
+    RedrawBoard(s, p, false);
+    EXPECT_EQ(At(46, 46), kRed);
+    EXPECT_EQ(At(53, 53), kRed);
+    EXPECT_EQ(At(56, 56), kTile);
+}
+
 TEST_F(Drawing, FallingCellsAreLeftOutWhenAsked) {
     s.FallDepth[4][4] = 1;
     RedrawBoard(s, p, true);
