@@ -110,11 +110,23 @@ TCaptionControl<Base>::TCaptionControl(TWinControl* parent, int width, int heigh
     AdjustSize();
 }
 
+// A centred caption is centred in the part of the control that its parent
+// shows, so that a control wider than the parent's client area keeps both
+// ends of its caption in sight.
+static QRect CaptionRect(const TControl& control, TAlignment alignment) {
+    const QRect whole(0, 0, control.Width(), control.Height());
+    if (alignment != taCenter || !control.Parent()) return whole;
+    const TWinControl& parent = *control.Parent();
+    const QRect shown =
+        whole.intersected(QRect(-control.Left(), -control.Top(), parent.ClientWidth(), parent.ClientHeight()));
+    return shown.isEmpty() ? whole : QRect(shown.left(), 0, shown.width(), control.Height());
+}
+
 template <class Base>
 void TCaptionControl<Base>::PaintOn(detail::Painter& target) {
     QPainter& painter = target.qt;
     if (!transparent_) FillBackground(painter, this->Width(), this->Height(), this->ShownColor());
-    DrawCaption(painter, QRect(0, 0, this->Width(), this->Height()), this->Font(), caption_, alignment_, wordWrap_);
+    DrawCaption(painter, CaptionRect(*this, alignment_), this->Font(), caption_, alignment_, wordWrap_);
 }
 
 template <class Base>

@@ -2,6 +2,8 @@
 // controls, the exit and the game-over table with the bytes of
 // "Trevast.hrs".
 #include <gtest/gtest.h>
+
+#include <QImage>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -180,6 +182,26 @@ TEST_F(GameOverTable, TheFirstGameEver) {
              Form5->PaintBox1, Form5->Image1, Form5->Image5, Form5->Label4, Form5->ScoreBox, Form5->StaticText3,
              Form5->TimeBox, Form5->Image3})
         EXPECT_FALSE(hidden->Visible());
+}
+
+// The small window's client area is narrower than the label's 390 pixels:
+// "GAME OVER" shows whole all the same, centred in what is seen.
+TEST_F(GameOverTable, GameOverShowsWholeAndCentredInTheWindow) {
+    EndWith("Ann", 0, 0, 10);
+    ASSERT_EQ(Form5->Label6->Width(), 390);
+    const QImage label = testkit::Grab(Form5->Label6);
+    int first = label.width(), last = -1;
+    for (int x = 0; x < label.width(); ++x)
+        for (int y = 0; y < label.height(); ++y)
+            if (qRed(label.pixel(x, y)) > 100 && qGreen(label.pixel(x, y)) < 60 && qBlue(label.pixel(x, y)) < 60) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const int shown = Form5->ClientWidth();
+    ASSERT_LT(first, last) << "no caption drawn";
+    EXPECT_GT(first, 0);
+    EXPECT_LT(last, shown - 1);
+    EXPECT_LE(std::abs(first - (shown - 1 - last)), 3) << first << " .. " << last << " of " << shown;
 }
 
 TEST_F(GameOverTable, AScoreOfZeroIsNotListedAndAnEmptyNameIsBlanks) {
