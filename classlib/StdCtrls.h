@@ -130,9 +130,12 @@ public:
 
 protected:
     void ColorChanged() override;
+    void FontChanged() override;
+    void ApplyGeometry() override;
 
 private:
     void ShowLines();
+    void FitScrollBars();
     TStrings lines_;
     bool readOnly_ = false;
     TAlignment alignment_ = taLeftJustify;

@@ -3,12 +3,16 @@
 // made and coloured.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 
 #include "ExtCtrls.h"
 #include "Native.h"
+#include "QtBridge.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "TestKit.h"
@@ -76,6 +80,50 @@ TEST(Memo, IsMadeAndColouredWithItsLines) {
     memo->Lines().Add("two");
     EXPECT_EQ(memo->Lines().Text(), "one\r\ntwo\r\n");
     delete form;
+}
+
+// Lines that fit the memo show without scroll bars, though Qt's own rule
+// gave both to lines that needed neither once the other took its room.
+TEST(Memo, ShowsScrollBarsOnlyWhereItsLinesDoNotFit) {
+    struct Case {
+        const char* name;
+        int lineCount;
+        int lineLength;
+        bool horizontal;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {"AllFit", 22, 65, false, false},
+        {"NearlyFillingTheMemoBothWays", 24, 0, false, false},
+        {"OneLineTooWide", 20, 200, true, false},
+        {"TooManyLines", 60, 20, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* form = new TForm();
+        form->SetClientWidth(600);
+        form->SetClientHeight(500);
+        auto* memo = new TMemo(form);
+        memo->SetBounds(0, 0, 541, 433);
+        memo->Font().SetName("Times New Roman");
+        memo->Font().SetHeight(15);
+        memo->Font().SetStyle(fsBold | fsItalic);
+        String line;
+        if (c.lineLength == 0) {
+            // 522 of the 529 pixels inside the frame and the margins.
+            const QFontMetricsF metrics(qt::WidgetOf(memo)->font());
+            while (metrics.horizontalAdvance(qt::ToQt(line + "m")) <= 522) line += "m";
+        }
+        while (static_cast<int>(line.size()) < c.lineLength) line += "mnop ";
+        if (c.lineLength > 0) line.resize(c.lineLength);
+        for (int i = 0; i < c.lineCount; ++i) memo->Lines().Add(line);
+        form->Show();
+        QApplication::processEvents();
+        auto* edit = static_cast<QAbstractScrollArea*>(qt::WidgetOf(memo));
+        EXPECT_EQ(edit->horizontalScrollBar()->isVisible(), c.horizontal);
+        EXPECT_EQ(edit->verticalScrollBar()->isVisible(), c.vertical);
+        delete form;
+    }
 }
 
 }  // namespace
