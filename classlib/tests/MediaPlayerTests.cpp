@@ -21,8 +21,17 @@ namespace fs = std::filesystem;
 using cl::String;
 
 // Qt's audio service keeps what the sound-server client library allocated
-// when no sound server answers; that is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libpulse.so\n"; }
+// when no sound server answers, and GStreamer's plugins (whichever the
+// machine has installed: the Vulkan device provider, for one) keep what they
+// allocated through glib while loading or probing. None of it is ours to
+// free. The leak checker's fast unwinder stops in glib's frames, so those
+// can only be named by glib itself and by the C library's formatter that
+// the provider's error text was made with.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libpulse.so\n"
+           "leak:libglib-2.0.so\n"
+           "leak:__vasprintf_internal\n";
+}
 
 namespace {
 
