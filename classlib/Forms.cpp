@@ -523,15 +523,20 @@ void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized) {
     // A modal box is never lost apart from its owner: it goes down with
     // its owner's window and comes back with it.
     if (minimized && modal_ && owner_ && !qt::WidgetOf(owner_)->isMinimized()) qt::WidgetOf(owner_)->showMinimized();
-    if (!minimized)
+    if (!minimized) {
         for (TForm* form : Application->Forms())
             if (form->owner_ == this && form->modal_ && qt::WidgetOf(form)->isMinimized())
                 qt::WidgetOf(form)->showNormal();
+        BringModalBoxForward();
+    }
 }
 
-// The window of a program that waits for its modal box is activated from the
-// task bar or with Alt+Tab: the box comes to the front with the keys.
-void TForm::ActivatedByDesktop() {
+// The window of a program that waits for its modal box is activated or
+// restored from the task bar or with Alt+Tab: the box comes to the front
+// with the keys.
+void TForm::ActivatedByDesktop() { BringModalBoxForward(); }
+
+void TForm::BringModalBoxForward() {
     QWidget* box = QApplication::activeModalWidget();
     if (!box || box == qt::WidgetOf(this) || !box->isVisible()) return;
     if (box->isMinimized()) box->showNormal();

@@ -108,6 +108,7 @@ private:
     // The window this one stands in front of and is minimised with: the
     // one that had the keys for a modal showing, else the main form.
     void TakeOwner(TForm* owner);
+    void BringModalBoxForward();
     void PlaceForShowing();
     void KeepOnScreen(int& left, int& top, int width, int height) const;
     // The controls Tab visits, in order (their widgets' focus made to match).
