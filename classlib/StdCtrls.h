@@ -101,9 +101,17 @@ public:
     int SelStart() const;
     void SetSelStart(int position);  // also drops the selection
 
+    // Every change of the text fires OnChange, typed, pasted or set.
     TNotifyEvent OnChange;
+    // Every key. A key that sends no character does nothing more when set
+    // to 0 here; else Delete deletes, Shift+Delete cuts, Shift+Insert
+    // pastes, Ctrl+Insert copies and the caret keys move the caret.
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
+    // The characters keys send: printable ones, Backspace 8, Enter 13,
+    // Escape 27 and a letter with Ctrl 1 to 26, of which Ctrl+A selects
+    // all, C copies, V pastes, X cuts and Z undoes. Delete, Insert and the
+    // caret keys send none. A character set to 0 here does nothing.
     TKeyPressEvent OnKeyPress;
 
     // Called by its widget; returns true when Qt's own handling should follow

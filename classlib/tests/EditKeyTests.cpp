@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{.name = "End", .key = VK_END, .caret = 5},
         KeyCase{.name = "Left", .key = VK_LEFT, .caret = 1},
         KeyCase{.name = "Right", .key = VK_RIGHT, .caret = 3},
+        KeyCase{.name = "HomeZeroedInOnKeyDown", .key = VK_HOME, .swallow = Swallow::InKeyDown},
         KeyCase{.name = "ShiftHome", .key = VK_HOME, .shift = kShift, .caret = 0, .selected = "12"},
         KeyCase{.name = "ShiftEnd", .key = VK_END, .shift = kShift, .caret = 5, .selected = "345"},
         KeyCase{.name = "ShiftLeft", .key = VK_LEFT, .shift = kShift, .caret = 1, .selected = "2"},
