@@ -93,6 +93,29 @@ TEST(FormOwner, AShownFormStandsInFrontOfTheMainFormAndAModalOneInFrontOfTheForm
     testkit::ResetProgram();
 }
 
+// A modal box minimised by the window manager takes its owner down with it,
+// and comes back when the owner is restored.
+TEST(FormOwner, AModalBoxIsMinimisedAndRestoredWithItsOwner) {
+    TForm *main = nullptr, *box = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(box);
+    main->Show();
+    bool ownerWentDown = false, boxCameBack = false;
+    testkit::OnNextModal([&](TForm& shown) {
+        WidgetOf(&shown)->showMinimized();
+        shown.WindowStateChangedByDesktop(true, false);
+        ownerWentDown = WidgetOf(main)->isMinimized();
+        WidgetOf(main)->showNormal();
+        main->WindowStateChangedByDesktop(false, false);
+        boxCameBack = !WidgetOf(&shown)->isMinimized();
+        shown.SetModalResult(mrOk);
+    });
+    box->ShowModal();
+    EXPECT_TRUE(ownerWentDown);
+    EXPECT_TRUE(boxCameBack);
+    testkit::ResetProgram();
+}
+
 // A close request from the window manager: a form with a close box closes;
 // one without ignores it unless the program has made it closable so.
 struct CloseCase {
