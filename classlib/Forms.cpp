@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -10,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "DesktopWindow.h"
 #include "Host.h"
@@ -107,6 +110,103 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
+    // Places the window: Left and Top (the corner) are the frame's corner.
+    // Once the window manager has told the frame of this window, the client
+    // area is placed inside it, shown or hidden. Before that, a shown window
+    // is asked to place its frame there (rather than its client area moved
+    // by a frame of no size), and a hidden one is moved through its widget:
+    // the window alone would forget the place and show again where it was
+    // shown last. A resize alone would put the client area back where the
+    // toolkit last heard it was, so the place is always asked for after it.
+    void Place(QPoint corner, QSize client, bool fixed) {
+        corrections_ = kMostCorrections;
+        PlaceAgain(corner, client, fixed);
+    }
+
+    // Before the window is taken off the screen, while its frame is there.
+    void setVisible(bool visible) override {
+        if (!visible) NoteFrame();
+        Bound<QWidget>::setVisible(visible);
+    }
+
+private:
+    // How often a placement is asked for again when the window manager puts
+    // the window elsewhere: its late answers come within a few requests,
+    // and a window manager that keeps the window off a panel is not fought.
+    static constexpr int kMostCorrections = 3;
+
+    void PlaceAgain(QPoint corner, QSize client, bool fixed) {
+        const bool shown = testAttribute(Qt::WA_WState_Created) && isVisible();
+        if (!shown) asked_.clear();
+        if (asked_.empty() || asked_.back() != client) asked_.push_back(client);
+        placed_ = {corner, client, fixed};
+        if (fixed) {
+            setFixedSize(client);
+        } else {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            resize(client);
+        }
+        if (NoteFrame(); frame_) {
+            const QRect inside(corner + QPoint(frame_->left(), frame_->top()), client);
+            setGeometry(inside);
+            // Asked of the window itself too: the widget asks nothing when it
+            // believes it stands there already, and it may believe wrongly.
+            if (shown) windowHandle()->setGeometry(inside);
+        } else if (shown)
+            windowHandle()->setFramePosition(corner);
+        else
+            move(corner);
+    }
+
+    // The frame the window manager drew around the shown window, once it
+    // has told it (the toolkit reads _NET_FRAME_EXTENTS).
+    void NoteFrame() {
+        if (!isVisible() || !windowHandle()) return;
+        const QMargins margins = windowHandle()->frameMargins();
+        if (!margins.isNull()) frame_ = margins;
+    }
+
+    // Until the window manager has told the frame, the toolkit may take a
+    // frame's corner for the client area's (or the other way round) and the
+    // window stand off by the frame. Once it is told, the window is placed
+    // again, this time by the frame it has.
+    void FrameMaybeTold() {
+        const bool known = frame_.has_value();
+        NoteFrame();
+        if (!known && frame_) AskAgain();
+    }
+    // The frame's corner must be where the form says, as far as the window
+    // manager lets it.
+    void PlaceAnswered() {
+        if (!frame_ || geometry().topLeft() - QPoint(frame_->left(), frame_->top()) == placed_.corner) return;
+        if (corrections_ > 0) AskAgain();
+    }
+    void AskAgain() {
+        if (corrections_ <= 0) return;
+        --corrections_;
+        QMetaObject::invokeMethod(
+            this, [this] { PlaceAgain(placed_.corner, placed_.client, placed_.fixed); }, Qt::QueuedConnection);
+    }
+
+    // A window manager answers every size asked of a shown window with the
+    // size it gave, but its answer to an older request may come after a
+    // newer one was made (openbox answers a window's first showing after the
+    // show handler has resized it). Such a late answer is neither the
+    // pupil's size nor the window's last: the last placement is asked for
+    // again. A size never asked for is the pupil's or the window manager's own.
+    void SizeAnswered(QSize size) {
+        const auto answered = std::find(asked_.begin(), asked_.end(), size);
+        if (answered == asked_.end()) {
+            asked_.clear();
+            form_->ResizedByUser(size.width(), size.height());
+        } else if (answered + 1 == asked_.end()) {
+            asked_.erase(asked_.begin(), answered);  // the last size asked is confirmed
+        } else {
+            AskAgain();
+        }
+    }
+
 protected:
     void closeEvent(QCloseEvent* e) override {
         e->ignore();  // the form decides, and hides itself when it closes
@@ -121,7 +221,15 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
-        if (e->spontaneous()) form_->ResizedByUser(e->size().width(), e->size().height());
+        if (!e->spontaneous()) return;
+        FrameMaybeTold();
+        SizeAnswered(e->size());
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        if (!e->spontaneous()) return;
+        FrameMaybeTold();
+        PlaceAnswered();
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -140,8 +248,19 @@ protected:
     bool focusNextPrevChild(bool next) override { return form_->SelectNextControl(next); }
 
 private:
+    struct Placement {
+        QPoint corner;
+        QSize client;
+        bool fixed = false;
+    };
     TForm* form_;
+    std::vector<QSize> asked_;  // since the last confirmed one
+    Placement placed_;
+    int corrections_ = 0;  // left for the last placement
+    std::optional<QMargins> frame_;
 };
+
+FormWidget* FormWidgetOf(const TForm* form) { return static_cast<FormWidget*>(qt::WidgetOf(form)); }
 
 constexpr FrameSize kFrames[] = {
     {0, 0},   // bsNone
@@ -313,26 +432,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::ApplyGeometry() {
-    QWidget* w = qt::WidgetOf(this);
-    if (!w) return;
-    if (qt::IsFixedSize(borderStyle_)) {
-        w->setFixedSize(ClientWidth(), ClientHeight());
-    } else {
-        w->setMinimumSize(0, 0);
-        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w->resize(ClientWidth(), ClientHeight());
-    }
-    // Left and Top are the frame's corner. While the window is shown, its
-    // frame's size may still be unknown (the window manager tells it a little
-    // after the showing), so the window is asked to place its frame there
-    // rather than its client area moved by a frame of no size. A hidden
-    // window is moved through its widget: the window alone would forget the
-    // place and show again where it was shown last.
-    QWindow* window = w->testAttribute(Qt::WA_WState_Created) && w->isVisible() ? w->windowHandle() : nullptr;
-    if (window)
-        window->setFramePosition(QPoint(Left(), Top()));
-    else
-        w->move(Left(), Top());
+    if (FormWidget* w = FormWidgetOf(this))
+        w->Place(QPoint(Left(), Top()), QSize(ClientWidth(), ClientHeight()), qt::IsFixedSize(borderStyle_));
 }
 
 void TForm::ColorChanged() {
@@ -491,7 +592,9 @@ void TForm::CloseRequestedByUser() {
     Dispatch([this] { Close(); });
 }
 
+// Only a sizeable form takes a size from outside; a fixed one keeps its own.
 void TForm::ResizedByUser(int clientWidth, int clientHeight) {
+    if (qt::IsFixedSize(borderStyle_)) return;
     const FrameSize frame = FrameOf(borderStyle_);
     if (clientWidth + frame.Width == Width() && clientHeight + frame.Height == Height()) return;
     Dispatch([&] { SetBounds(Left(), Top(), clientWidth + frame.Width, clientHeight + frame.Height); });
@@ -682,14 +785,40 @@ namespace {
 // belong to the program whole. The arguments and the executable's path are
 // kept byte for byte as the system gave them, so that a path in any script
 // reaches the file system unchanged.
-int g_toolkitArgc = 1;
+// Only "-name" goes to it, with the program's own name: the instance half of
+// the class (WM_CLASS) that names every window to the desktop.
+int g_toolkitArgc = 3;
 char g_toolkitName[] = "";
-char* g_toolkitArgv[] = {g_toolkitName, nullptr};
+char g_nameOption[] = "-name";
+char g_instanceName[64] = "";
+char* g_toolkitArgv[] = {g_toolkitName, g_nameOption, g_instanceName, nullptr};
+
+// The program's own name, "Dovrane" for ".../Dovrane/Dovrane.exe".
+QString ProgramName(const char* executable) {
+    QString name = QFileInfo(QString::fromLocal8Bit(executable)).fileName();
+    if (name.endsWith(".exe", Qt::CaseInsensitive)) name.chop(4);
+    return name;
+}
+
+// The toolkit takes the class name from the application's name when it
+// makes its first window; that name is set only meanwhile, since it would
+// also stand in for every empty caption.
+void NameTheWindowsClass(const QString& className) {
+    QCoreApplication::setApplicationName(className);
+    QWindow first;
+    first.create();
+    QCoreApplication::setApplicationName(QString());
+}
 }  // namespace
 
 ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
     const std::vector<String> args(argv + std::min(argc, 1), argv + argc);
+    const QString programName = ProgramName(argc > 0 ? argv[0] : "");
+    const QByteArray instance = programName.toLower().toLocal8Bit().left(sizeof g_instanceName - 1);
+    std::copy(instance.begin(), instance.end(), g_instanceName);
+    g_instanceName[instance.size()] = '\0';
     impl_->app = std::make_unique<QApplication>(g_toolkitArgc, g_toolkitArgv);
+    if (!programName.isEmpty()) NameTheWindowsClass(programName);
     // The same look on every desktop; asked for only where it is not the
     // default, since making a style by name scans the style plugins.
     if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0)

@@ -16,7 +16,7 @@ PACKAGES=(
   fonts-noto-color-emoji                # drawing the pictures of animals, treasures and tools
   espeak-ng sox                         # making the voice files and sound effects
   xvfb xauth x11-utils imagemagick xdotool  # looking at the windows headless
-  openbox                               # a light window manager to try the windows under
+  openbox metacity                      # light window managers: the real-window tests run under each
 )
 
 missing=()

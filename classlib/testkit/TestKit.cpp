@@ -604,7 +604,10 @@ bool WhollyOnScreen(const cl::TForm& form) {
 
 bool PlacedByFrameCorner(const cl::TForm& form) {
     QWindow* window = cl::qt::WidgetOf(&form)->windowHandle();
-    return window && QWindowPrivate::get(window)->positionPolicy == QWindowPrivate::WindowFrameInclusive;
+    if (!window) return false;
+    if (QWindowPrivate::get(window)->positionPolicy == QWindowPrivate::WindowFrameInclusive) return true;
+    const QMargins frame = window->frameMargins();
+    return !frame.isNull() && window->position() == QPoint(form.Left() + frame.left(), form.Top() + frame.top());
 }
 
 // ---- pictures ---------------------------------------------------------------

@@ -210,8 +210,9 @@ WindowSize ShownClientSize(cl::TForm* form);
 void SetScreenSize(int width, int height);
 // Whether the form's outer rectangle lies wholly on the screen.
 bool WhollyOnScreen(const cl::TForm& form);
-// Whether the form's shown window asks to have the corner of its frame (not
-// of its client area) at the form's Left and Top.
+// Whether the form's shown window has the corner of its frame (not of its
+// client area) at the form's Left and Top: it asks for the frame's corner
+// there, or places its client area inside a frame it knows.
 bool PlacedByFrameCorner(const cl::TForm& form);
 
 // ---- pictures ---------------------------------------------------------------

@@ -355,6 +355,39 @@ TEST_P(Placement, AShownFormThatIsMovedOrGrownIsPlacedByTheCornerOfItsFrame) {
     delete form;
 }
 
+// A window manager answers every size asked of a shown window, but its
+// answer to an older size may come after a newer one was asked (the size at
+// the showing, after the show handler has resized the form). Such a late
+// answer is not the pupil's: the form keeps its size and asks for it again.
+// A size the layer never asked for is the pupil's own, on a sizeable form.
+TEST_P(Placement, ALateAnswerOfTheWindowManagerNeitherResizesTheFormNorStays) {
+    struct Case {
+        TFormBorderStyle style;
+        bool takesOtherSizes;
+    };
+    for (Case c : {Case{bsDialog, false}, Case{bsSizeable, true}, Case{bsSizeToolWin, true}}) {
+        auto* form = new TForm();
+        form->SetBorderStyle(c.style);
+        form->SetClientWidth(312);
+        form->SetClientHeight(206);
+        form->Show();
+        form->SetClientWidth(442);  // as a show handler does: the width, then the height
+        form->SetClientHeight(126);
+        for (QSize late : {QSize(312, 206), QSize(442, 206)}) {
+            testkit::ResizeByFrame(form, late.width(), late.height());
+            testkit::ProcessEvents();
+            EXPECT_EQ(form->ClientWidth(), 442) << c.style;
+            EXPECT_EQ(form->ClientHeight(), 126) << c.style;
+            EXPECT_EQ(testkit::ShownClientSize(form).Width, 442) << c.style;
+            EXPECT_EQ(testkit::ShownClientSize(form).Height, 126) << c.style;
+        }
+        testkit::ResizeByFrame(form, 500, 300);
+        testkit::ProcessEvents();
+        EXPECT_EQ(form->ClientWidth(), c.takesOtherSizes ? 500 : 442) << c.style;
+        delete form;
+    }
+}
+
 // A box shown again and again, each time somewhere else: a hidden form
 // moved while hidden shows at its new place, not where it was shown last.
 TEST_P(Placement, AFormMovedWhileHiddenShowsAtItsNewPlace) {

@@ -9,216 +9,33 @@
 // built here with the game's own generator, so the door's place is known
 // before the game shows it, and no animal or timing changes the way to it.
 //
-//   zentivo_end_to_end <staged suite folder> <stand-in program>
+//   zentivo_end_to_end <staged suite folder> <stand-in program> [bare|openbox|metacity]
 //
+// The run takes place on a bare X server, or under the window manager named.
 // Exit code 0: passed; 1: failed; 77: skipped (the maze game is not staged,
-// or no X server or xdotool is at hand).
+// or no X server, window manager or X tool is at hand).
 #include <signal.h>
 #include <sys/types.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <optional>
 
 #include "MazeModel.h"
+#include "RealDisplay.h"
 
 namespace {
 
-constexpr int kPass = 0, kFail = 1, kSkip = 77;
+using namespace realx;
+
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
-
-struct Failure {
-    QString what;
-};
-
-void Check(bool ok, const QString& what) {
-    if (!ok) throw Failure{what};
-}
-
-void Say(const QString& text) { std::printf("%s\n", qPrintable(text)); std::fflush(stdout); }
-
-void Pause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
-// Polls until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (condition()) return true;
-        Pause(100);
-    }
-    return condition();
-}
-
-// ---- the display ------------------------------------------------------------
-
-class Display {
-public:
-    ~Display() { Stop(); }
-
-    bool Start() {
-        for (int number = 90; number < 120; ++number) {
-            if (DisplayInUse(number)) continue;
-            name_ = QString(":%1").arg(number);
-            server_.start("Xvfb", {name_, "-screen", "0", QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                   "-nolisten", "tcp"});
-            if (!server_.waitForStarted(3000)) return false;
-            if (WaitFor([&] { return Run("xdotool", {"getdisplaygeometry"}).has_value(); }, 5000)) return true;
-            Stop();
-        }
-        return false;
-    }
-
-    // Asked to end, the server removes its lock file; a killed one leaves it.
-    void Stop() {
-        if (server_.state() == QProcess::NotRunning) return;
-        server_.terminate();
-        if (!server_.waitForFinished(3000)) {
-            server_.kill();
-            server_.waitForFinished(3000);
-        }
-    }
-
-    // A display is taken while its lock names a live process; the server
-    // itself clears a lock left by a dead one.
-    static bool DisplayInUse(int number) {
-        QFile lock(QString("/tmp/.X%1-lock").arg(number));
-        if (!lock.open(QIODevice::ReadOnly)) return false;
-        const qint64 pid = lock.readAll().trimmed().toLongLong();
-        return pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0;
-    }
-
-    const QString& Name() const { return name_; }
-
-    // Runs a tool against the display; its output, or nothing when it failed.
-    std::optional<QByteArray> Run(const QString& tool, const QStringList& args) const {
-        QProcess process;
-        process.setProcessEnvironment(Environment());
-        process.start(tool, args);
-        if (!process.waitForFinished(10000) || process.exitCode() != 0) return std::nullopt;
-        return process.readAllStandardOutput();
-    }
-
-    QProcessEnvironment Environment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", name_);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove(cl::RandomSeedVariable);
-        return env;
-    }
-
-    bool WindowShown(const QString& title) const {
-        return Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).has_value();
-    }
-
-    void ClickAt(int x, int y) const {
-        Run("xdotool", {"mousemove", QString::number(x), QString::number(y)});
-        Pause(100);
-        Run("xdotool", {"click", "1"});
-        Pause(200);
-    }
-
-    // A key for the window of this title. The window is given the keyboard
-    // first: a key sent to whatever has the focus could reach the launcher
-    // beneath, which would act on it once the game has ended.
-    bool PressKeyIn(const QString& title, const QString& key) const {
-        const auto ids = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        if (!ids) return false;
-        const QString id = QString(*ids).split('\n').first();
-        if (!Run("xdotool", {"windowfocus", "--sync", id})) return false;
-        Run("xdotool", {"key", "--clearmodifiers", key});
-        Pause(200);
-        return true;
-    }
-
-    // Whether the window of this title holds the keyboard focus, with no
-    // click or focus request from outside: what a pupil who just types has.
-    bool HasTheKeyboard(const QString& title) const {
-        const auto ids = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        const auto focused = Run("xdotool", {"getwindowfocus"});
-        if (!ids || !focused) return false;
-        return QString(*ids).split('\n', Qt::SkipEmptyParts).contains(QString(*focused).trimmed());
-    }
-
-    QImage Screenshot() const {
-        const auto png = Run("import", {"-display", name_, "-window", "root", "png:-"});
-        return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
-    }
-
-    // The top left of the window's inside on the screen.
-    std::optional<QPoint> WindowOrigin(const QString& title) const {
-        const auto id = Run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        if (!id) return std::nullopt;
-        const auto shell = Run("xdotool", {"getwindowgeometry", "--shell", QString(*id).split('\n').first()});
-        if (!shell) return std::nullopt;
-        QPoint origin;
-        for (const QByteArray& line : shell->split('\n')) {
-            if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
-            if (line.startsWith("Y=")) origin.setY(line.mid(2).toInt());
-        }
-        return origin;
-    }
-
-private:
-    QProcess server_;
-    QString name_;
-};
-
-// ---- files and processes -------------------------------------------------------
-
-bool CopyTree(const QString& from, const QString& to) {
-    QDir source(from);
-    if (!QDir().mkpath(to)) return false;
-    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + "/" + entry.fileName();
-        if (entry.isDir() ? !CopyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The first child process of a process, from /proc.
-std::optional<qint64> ChildOf(qint64 parent) {
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid) continue;
-        // "pid (name) state ppid ...": the name may hold blanks, so read after ")".
-        const QByteArray stat = ReadFile("/proc/" + entry + "/stat");
-        const int close = stat.lastIndexOf(')');
-        if (close < 0) continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toLongLong() == parent) return pid;
-    }
-    return std::nullopt;
-}
-
-QStringList CommandLineOf(qint64 pid) {
-    QStringList words;
-    for (const QByteArray& word : ReadFile(QString("/proc/%1/cmdline").arg(pid)).split('\0'))
-        words << QString::fromLocal8Bit(word);
-    if (!words.isEmpty() && words.last().isEmpty()) words.removeLast();
-    return words;
-}
-
-QString FolderOf(qint64 pid) { return QFile::symLinkTarget(QString("/proc/%1/cwd").arg(pid)); }
 
 // What the stand-in recorded for each of its starts: "arg=", "cwd=", "name=" lines.
 struct StandInStart {
@@ -363,7 +180,9 @@ std::optional<KnownMaze> FindKnownMaze() {
 
 class EndToEnd {
 public:
-    EndToEnd(QString stagedSuite, QString standIn) : staged_(std::move(stagedSuite)), standIn_(std::move(standIn)) {}
+    EndToEnd(QString stagedSuite, QString standIn, WindowManager manager)
+        : staged_(std::move(stagedSuite)), standIn_(std::move(standIn)),
+          display_(kScreenWidth, kScreenHeight, manager) {}
 
     ~EndToEnd() {
         if (gamePid_ > 0) kill(static_cast<pid_t>(gamePid_), SIGKILL);
@@ -374,11 +193,13 @@ public:
     }
 
     int Run() {
-        for (const char* tool : {"Xvfb", "xdotool", "import"})
-            if (QStandardPaths::findExecutable(tool).isEmpty()) return Skip(QString(tool) + " is not installed");
+        if (const auto missing = MissingTools(display_.Manager())) return Skip(*missing);
         for (const char* program : {"Zentivo.exe", "Wimbrel/Wimbrel.exe"})
             if (!QFile::exists(staged_ + "/" + program)) return Skip(QString(program) + " is not staged yet");
-        if (!display_.Start()) return Skip("no virtual X display could be started");
+        if (!display_.Start()) {
+            Say("FAILED: no virtual X display with " + NameOf(display_.Manager()) + " starts");
+            return kFail;
+        }
         try {
             const auto known = FindKnownMaze();
             Check(known.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
@@ -390,21 +211,17 @@ public:
             AskAQuestionInTheGame();
             EndTheGameAndTheLauncher();
         } catch (const Failure& failure) {
-            const QString shot = QDir::tempPath() + "/zentivo_end_to_end_failure.png";
+            const QString shot =
+                QDir::tempPath() + "/zentivo_end_to_end_" + NameOf(display_.Manager()) + "_failure.png";
             display_.Screenshot().save(shot);
             Say("FAILED: " + failure.what + " (screen: " + shot + ")");
             return kFail;
         }
-        Say("passed: launcher -> maze game -> trainer and back");
+        Say("passed (" + NameOf(display_.Manager()) + "): launcher -> maze game -> trainer and back");
         return kPass;
     }
 
 private:
-    static int Skip(const QString& why) {
-        Say("skipped: " + why);
-        return kSkip;
-    }
-
     QString Suite(const QString& relative) const { return folder_.path() + "/" + relative; }
 
     // The staged launcher and maze game, with the stand-in in place of the trainers.
@@ -493,6 +310,9 @@ private:
         Check(WaitFor([&] { return !ChildOf(launcher_.processId()).has_value(); }, 10000), "the game does not end");
         gamePid_ = 0;
         Check(launcher_.state() == QProcess::Running, "the launcher ended with the game");
+        // A window manager shows the restored launcher a little later.
+        Check(WaitFor([&] { return display_.WindowShown("Zentivo"); }, 10000), "the launcher does not come back");
+        Pause(500);
         const auto origin = display_.WindowOrigin("Zentivo");
         Check(origin.has_value(), "the launcher's window is gone");
         display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
@@ -516,9 +336,10 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        Say("usage: zentivo_end_to_end <staged suite folder> <stand-in program>");
+    const auto manager = WindowManagerNamed(argc == 4 ? argv[3] : "bare");
+    if ((argc != 3 && argc != 4) || !manager) {
+        Say("usage: zentivo_end_to_end <staged suite folder> <stand-in program> [bare|openbox|metacity]");
         return kFail;
     }
-    return EndToEnd(argv[1], argv[2]).Run();
+    return EndToEnd(argv[1], argv[2], *manager).Run();
 }

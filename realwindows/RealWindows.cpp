@@ -1,0 +1,284 @@
+// What a pupil sees of the suite's windows on a real X server, under a
+// window manager or on a bare server: each program is started as its
+// callers start it, from its own folder of a copy of the staged suite, and
+// its windows are read back through the X tools.
+//
+// - every trainer at every level whose window size changes: the client
+//   size and the frame's corner, on a 1024 x 768 and a 1280 x 1024 screen,
+//   several starts each (a window manager's late answers come and go);
+// - the games fill the screen;
+// - every window names its program in WM_CLASS.
+//
+//   suite_real_windows <staged suite folder> <bare|openbox|metacity>
+//
+// Exit code 0: passed; 1: failed; 77: skipped (a program is not staged, or
+// no X server, window manager or X tool is at hand).
+#include <signal.h>
+#include <sys/types.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "RealDisplay.h"
+
+namespace {
+
+using namespace realx;
+
+constexpr int kStartsPerCase = 2;
+// Programs started at once on one display: the window manager answers
+// several at a time, as on a loaded desktop.
+constexpr int kProgramsAtOnce = 3;
+// A window's geometry counts once it has held still this long.
+constexpr int kSettleMs = 600;
+constexpr int kWindowTimeoutMs = 20000;
+
+struct Program {
+    const char* folder;  // in the suite folder
+    const char* exe;
+    const char* instance;  // WM_CLASS: instance and class name
+    const char* className;
+};
+
+constexpr Program kPellix{"Pellix", "Pellix.exe", "pellix", "Pellix"};
+constexpr Program kDovrane{"Dovrane", "Dovrane.exe", "dovrane", "Dovrane"};
+constexpr Program kSarnoth{"Sarnoth", "Sarnoth.exe", "sarnoth", "Sarnoth"};
+constexpr Program kWimbrel{"Wimbrel", "Wimbrel.exe", "wimbrel", "Wimbrel"};
+constexpr Program kTrevast{"Trevast", "Trevast.exe", "trevast", "Trevast"};
+
+// A trainer's main window right after its start: its client size and the
+// corner of its frame, as on a bare X server.
+struct WindowCase {
+    const Program* program;
+    QStringList args;
+    QString title;
+    QSize client;
+    QPoint frame;
+};
+
+std::vector<WindowCase> TrainerCases() {
+    std::vector<WindowCase> cases;
+    // The fractions trainer, as the games and the launcher start it: level and sound.
+    for (int level = 0; level <= 14; ++level) {
+        const bool three = level == 4 || level == 5 || (level >= 8 && level <= 11);
+        const QSize client = level == 0 ? QSize(442, 126) : three ? QSize(512, 236) : QSize(442, 186);
+        cases.push_back({&kPellix, {QString::number(level), "NOSOUND"}, "Fractions", client, {0, 0}});
+    }
+    // The LCM and GCF trainer at the first level of each window size.
+    struct Sized {
+        int level;
+        QSize client;
+    };
+    for (Sized s : {Sized{0, {464, 306}}, Sized{3, {464, 316}}, Sized{4, {464, 346}}, Sized{7, {592, 346}},
+                    Sized{11, {602, 421}}, Sized{14, {622, 491}}})
+        cases.push_back({&kDovrane, {"LCM", QString::number(s.level), "NOSOUND"}, "Least Common Multiple", s.client,
+                         {24, 24}});
+    cases.push_back({&kDovrane, {"GCF", "9", "NOSOUND"}, "Greatest Common Factor", {592, 346}, {24, 24}});
+    // The signed-numbers trainer: two numbers, level 7's wider row, three numbers.
+    for (Sized s : {Sized{0, {442, 188}}, Sized{7, {492, 188}}, Sized{10, {442, 188}}})
+        cases.push_back({&kSarnoth, {QString::number(s.level), "NOSOUND"}, "Signed Numbers", s.client, {24, 24}});
+    return cases;
+}
+
+QString Describe(const WindowCase& c) { return QString(c.program->exe) + " " + c.args.join(' '); }
+
+QString Describe(const WindowPlace& p) {
+    return QString("client %1 x %2, frame at (%3, %4)")
+        .arg(p.client.width())
+        .arg(p.client.height())
+        .arg(p.frame.x())
+        .arg(p.frame.y());
+}
+
+class RealWindows {
+public:
+    RealWindows(QString stagedSuite, WindowManager manager) : staged_(std::move(stagedSuite)), manager_(manager) {}
+
+    int Run() {
+        if (const auto missing = MissingTools(manager_)) return Skip(*missing);
+        for (const Program* p : {&kPellix, &kDovrane, &kSarnoth, &kWimbrel, &kTrevast})
+            if (!QFile::exists(staged_ + "/" + p->folder + "/" + p->exe))
+                return Skip(QString(p->exe) + " is not staged yet");
+        QStringList failures;
+        try {
+            StageSuite();
+            for (QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+                display_ = std::make_unique<Display>(screen.width(), screen.height(), manager_);
+                // The tools are there: a display that does not start is a fault.
+                Check(display_->Start(), "no virtual X display with " + NameOf(manager_) + " starts");
+                Say(QString("== %1 x %2 under %3").arg(screen.width()).arg(screen.height()).arg(NameOf(manager_)));
+                failures << TrainerWindows();
+                failures << GamesFillTheScreen();
+                display_.reset();
+            }
+        } catch (const Failure& failure) {
+            failures << failure.what;
+        }
+        if (!failures.isEmpty()) {
+            for (const QString& f : failures) Say("FAILED: " + f);
+            return kFail;
+        }
+        Say("passed (" + NameOf(manager_) + ")");
+        return kPass;
+    }
+
+private:
+    QString Suite(const QString& relative) const { return folder_.path() + "/" + relative; }
+
+    // A copy of the staged suite without what earlier runs left in it.
+    void StageSuite() {
+        Check(folder_.isValid(), "no temporary folder");
+        Check(CopyTree(staged_, folder_.path()), "cannot copy the staged suite");
+        for (const char* left : {"Gamer.nam", "Wimbrel/Wimbrel.hrs", "Trevast/Trevast.hrs"}) QFile::remove(Suite(left));
+    }
+
+    // A program started from its own folder, as the games start a trainer.
+    std::unique_ptr<QProcess> Start(const Program& program, const QStringList& args) const {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(display_->Environment());
+        process->setWorkingDirectory(Suite(program.folder));
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::SeparateChannels);  // what it says goes into a failure's text
+        process->start(Suite(QString(program.folder) + "/" + program.exe), args);
+        return process;
+    }
+
+    // What the program shows instead, or how it ended.
+    QString Instead(QProcess& process) const {
+        if (process.waitForFinished(0) || process.state() == QProcess::NotRunning)
+            return QString(" (the program %1 with code %2, saying: %3)")
+                .arg(process.exitStatus() == QProcess::CrashExit ? "crashed" : "ended")
+                .arg(process.exitCode())
+                .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        QStringList titles;
+        for (const QString& window : display_->WindowsOf(process.processId()))
+            titles << "\"" + display_->TitleOf(window) + "\"";
+        return " (it shows " + (titles.isEmpty() ? QString("no window") : titles.join(", ")) + ")";
+    }
+
+    static void End(QProcess& process) {
+        if (process.state() == QProcess::NotRunning) return;
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    // The window of this title of the process, once its place has held still.
+    std::optional<WindowPlace> SettledPlace(const QProcess& process, const QString& title, QString* window) const {
+        QStringList ids;
+        if (!WaitFor([&] { return !(ids = display_->Windows(title, process.processId())).isEmpty(); },
+                     kWindowTimeoutMs))
+            return std::nullopt;
+        std::optional<WindowPlace> last;
+        int stillMs = 0;
+        for (int waited = 0; waited < kWindowTimeoutMs && stillMs < kSettleMs; waited += 100) {
+            const auto now = display_->PlaceOf(ids.first());
+            stillMs = now && last && now->client == last->client && now->frame == last->frame ? stillMs + 100 : 0;
+            last = now;
+            Pause(100);
+        }
+        if (window) *window = ids.first();
+        return last;
+    }
+
+    QStringList CheckClass(const Program& program, const QString& window) const {
+        const QStringList expected = {program.instance, program.className};
+        const QStringList named = display_->ClassOf(window);
+        if (named == expected) return {};
+        return {QString("%1: WM_CLASS is \"%2\" instead of \"%3\"").arg(program.exe, named.join("\", \""),
+                                                                        expected.join("\", \""))};
+    }
+
+    // Each case several times; the programs of a batch start at once. A
+    // batch holds one trainer only: a trainer that starts another one finds
+    // that program busy while it runs (it checks the file for writing).
+    QStringList TrainerWindows() const {
+        const std::vector<WindowCase> cases = TrainerCases();
+        std::vector<const WindowCase*> runs;
+        for (int start = 0; start < kStartsPerCase; ++start)
+            for (const WindowCase& c : cases) runs.push_back(&c);
+        QStringList failures;
+        int passed = 0;
+        for (size_t first = 0, end = 0; first < runs.size(); first = end) {
+            for (end = first + 1; end < runs.size() && end - first < kProgramsAtOnce; ++end)
+                if (runs[end]->program != runs[first]->program) break;
+            std::vector<std::unique_ptr<QProcess>> started;
+            for (size_t i = first; i < end; ++i) started.push_back(Start(*runs[i]->program, runs[i]->args));
+            for (size_t i = first; i < end; ++i) {
+                const WindowCase& c = *runs[i];
+                QProcess& process = *started[i - first];
+                QString window;
+                const auto place = SettledPlace(process, c.title, &window);
+                const QString where = QString("%1 (%2 x %3)")
+                                          .arg(Describe(c))
+                                          .arg(display_->Size().width())
+                                          .arg(display_->Size().height());
+                if (!place) {
+                    failures << where + ": no window \"" + c.title + "\" shows" + Instead(process);
+                } else if (place->client.size() != c.client || place->frame != c.frame) {
+                    failures << where + ": " + Describe(*place) + " instead of " +
+                                    Describe(WindowPlace{QRect(QPoint(), c.client), c.frame});
+                } else {
+                    ++passed;
+                }
+                if (place && i < cases.size()) failures << CheckClass(*c.program, window);
+            }
+            for (auto& process : started) End(*process);
+        }
+        Say(QString("trainer windows: %1 of %2 starts as designed").arg(passed).arg(runs.size()));
+        return failures;
+    }
+
+    // The games' windows cover the whole screen, as their callers start them.
+    QStringList GamesFillTheScreen() const {
+        struct Game {
+            const Program* program;
+            QStringList args;
+            QString title;
+        };
+        const Game games[] = {
+            {&kWimbrel, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"}, "Tumbul on the maze"},
+            {&kTrevast, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"}, "Three in line"},
+        };
+        QStringList failures;
+        for (const Game& game : games) {
+            auto process = Start(*game.program, game.args);
+            QString window;
+            const auto place = SettledPlace(*process, game.title, &window);
+            const QString where = QString("%1 (%2 x %3)")
+                                      .arg(game.program->exe)
+                                      .arg(display_->Size().width())
+                                      .arg(display_->Size().height());
+            if (!place)
+                failures << where + ": no window \"" + game.title + "\" shows" + Instead(*process);
+            else if (place->client != QRect(QPoint(0, 0), display_->Size()))
+                failures << where + ": " + Describe(*place) + ", not the whole screen";
+            else
+                failures << CheckClass(*game.program, window);
+            End(*process);
+        }
+        Say("games: checked");
+        return failures;
+    }
+
+    QString staged_;
+    WindowManager manager_;
+    QTemporaryDir folder_{QDir::tempPath() + "/suite_real_windows-XXXXXX"};
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const auto manager = argc == 3 ? WindowManagerNamed(argv[2]) : std::nullopt;
+    if (!manager) {
+        Say("usage: suite_real_windows <staged suite folder> <bare|openbox|metacity>");
+        return kFail;
+    }
+    return RealWindows(argv[1], *manager).Run();
+}
