@@ -9,6 +9,11 @@
 // - the games fill the screen;
 // - every window names its program in WM_CLASS.
 //
+// A case of its own is a function returning its failures, called for each
+// screen from Run() (as TrainerWindows and GamesFillTheScreen are): the
+// keyboard focus back in a game after its trainer ends, or a box shown twice
+// at one place, go there.
+//
 //   suite_real_windows <staged suite folder> <bare|openbox|metacity>
 //
 // Exit code 0: passed; 1: failed; 77: skipped (a program is not staged, or
