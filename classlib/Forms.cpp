@@ -386,8 +386,11 @@ void TForm::ApplyWindowFlags() {
     // The window type tells the window manager what kind of window it is;
     // the frame's buttons and actions are in the frame hints, which Qt's
     // flags cannot give whole.
+    // The main form is the program's own window in the task bar, whatever
+    // its border: a dialog with no owner would be made transient for the
+    // program's hidden leader window and left out of task bars.
     Qt::WindowFlags flags = Qt::Window;
-    if (borderStyle_ == bsDialog) flags = Qt::Dialog;
+    if (borderStyle_ == bsDialog && Application->MainForm() != this) flags = Qt::Dialog;
     if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) flags = Qt::Tool;
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
@@ -686,6 +689,8 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(created);
     owned_.push_back(std::move(form));
+    // Made before it was known to be the main form, its kind is told anew.
+    if (created == MainForm()) created->ApplyWindowFlags();
     Fire(created->OnCreate, created);
 }
 

@@ -101,6 +101,7 @@ public:
 
 private:
     friend class detail::LoopScope;
+    friend class TApplication;
     void ApplyGeometry() override;
     void ColorChanged() override;
     void ApplyWindowFlags();

@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Forms, FrameHintsOfBorderStyles, ::testing::ValuesIn(kH
 
 QWindow* OwnerWindowOf(TForm* form) { return WidgetOf(form)->windowHandle()->transientParent(); }
 
+// A trainer's main form has a dialog border, yet it is the program's window
+// in the task bar: a normal window, while its other dialog-border forms are
+// dialogs.
+TEST(FormKind, TheMainFormIsANormalWindowWhateverItsBorder) {
+    struct DialogForm : TForm {
+        DialogForm() { SetBorderStyle(bsDialog); }
+    };
+    DialogForm *main = nullptr, *box = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(box);
+    EXPECT_EQ(WidgetOf(main)->windowType(), Qt::Window);
+    EXPECT_EQ(WidgetOf(box)->windowType(), Qt::Dialog);
+    testkit::ResetProgram();
+}
+
 TEST(FormOwner, AShownFormStandsInFrontOfTheMainFormAndAModalOneInFrontOfTheFormThatHadTheKeys) {
     TForm *main = nullptr, *box = nullptr, *modal = nullptr;
     Application->CreateForm(main);
