@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -92,6 +93,11 @@ Display::Display(int width, int height, WindowManager manager) : width_(width), 
 Display::~Display() { Stop(); }
 
 bool Display::Start() {
+    // Two servers started on one number at once both fail: the one that
+    // loses removes the winner's socket on its way out. So the tests take
+    // their numbers one at a time.
+    QLockFile choosing(QDir::tempPath() + "/suite_real_display.lock");
+    if (!choosing.lock()) return false;
     for (int number = 90; number < 140; ++number) {
         if (DisplayInUse(number)) continue;
         name_ = QString(":%1").arg(number);
@@ -102,8 +108,10 @@ bool Display::Start() {
         // display is ours when its lock names our server.
         const auto ours = [&] { return LockHolder(number) == server_.processId(); };
         if (WaitFor([&] { return ours() || server_.state() == QProcess::NotRunning; }, 5000) && ours() &&
-            WaitFor([&] { return Run("xdotool", {"getdisplaygeometry"}).has_value(); }, 5000))
+            WaitFor([&] { return Run("xdotool", {"getdisplaygeometry"}).has_value(); }, 5000)) {
+            choosing.unlock();
             return StartManager();
+        }
         Stop();
     }
     return false;
