@@ -1,6 +1,7 @@
 #include "RealDisplay.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 
 #include <QDir>
@@ -88,7 +89,12 @@ std::optional<QString> MissingTools(WindowManager manager) {
 
 // ---- the display ------------------------------------------------------------
 
-Display::Display(int width, int height, WindowManager manager) : width_(width), height_(height), manager_(manager) {}
+// The server and the window manager end with the test, even one that is
+// killed (at its time-out), so that no server is left holding its display.
+Display::Display(int width, int height, WindowManager manager) : width_(width), height_(height), manager_(manager) {
+    for (QProcess* process : {&server_, &windowManager_})
+        process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 Display::~Display() { Stop(); }
 
