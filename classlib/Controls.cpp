@@ -277,10 +277,22 @@ void TWinControl::RealignChildren() {
         for (TControl* c : children_) {
             if (c->align_ != pass || !c->visible_) continue;
             switch (pass) {
-                case alTop: place(c, left, top, right - left, c->height_); top += c->height_; break;
-                case alBottom: bottom -= c->height_; place(c, left, bottom, right - left, c->height_); break;
-                case alLeft: place(c, left, top, c->width_, bottom - top); left += c->width_; break;
-                case alRight: right -= c->width_; place(c, right, top, c->width_, bottom - top); break;
+                case alTop:
+                    place(c, left, top, right - left, c->height_);
+                    top += c->height_;
+                    break;
+                case alBottom:
+                    bottom -= c->height_;
+                    place(c, left, bottom, right - left, c->height_);
+                    break;
+                case alLeft:
+                    place(c, left, top, c->width_, bottom - top);
+                    left += c->width_;
+                    break;
+                case alRight:
+                    right -= c->width_;
+                    place(c, right, top, c->width_, bottom - top);
+                    break;
                 case alClient: place(c, left, top, right - left, bottom - top); break;
                 default: break;
             }

@@ -121,9 +121,7 @@ void TImage::SetCenter(bool center) {
     Invalidate();
 }
 
-bool HasBuiltInPicture(const String& name) {
-    return !name.empty() && QFileInfo(":/images/" + qt::ToQt(name)).isFile();
-}
+bool HasBuiltInPicture(const String& name) { return !name.empty() && QFileInfo(":/images/" + qt::ToQt(name)).isFile(); }
 
 void TImage::PaintOn(detail::Painter& target) {
     QPainter& painter = target.qt;

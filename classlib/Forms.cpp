@@ -80,7 +80,8 @@ TForm* FormWithTheKeys() {
 }  // namespace
 
 GiveBackActivation::GiveBackActivation(bool afterStartedProgram)
-    : form_(FormWithTheKeys()), window_(form_ ? qt::WidgetOf(form_) : nullptr),
+    : form_(FormWithTheKeys()),
+      window_(form_ ? qt::WidgetOf(form_) : nullptr),
       afterStartedProgram_(afterStartedProgram) {}
 
 GiveBackActivation::~GiveBackActivation() {
@@ -282,9 +283,7 @@ constexpr int kDefaultPlaceStep = 24;
 
 // The start of a span of the given length moved so that the span lies
 // within [low, high); a span longer than that starts at low.
-int KeepInside(int start, int length, int low, int high) {
-    return std::max(low, std::min(start, high - length));
-}
+int KeepInside(int start, int length, int low, int high) { return std::max(low, std::min(start, high - length)); }
 
 // The focus policy a control's widget had before its tab stop was applied.
 constexpr const char* kOwnFocusPolicy = "clOwnFocusPolicy";
@@ -303,14 +302,12 @@ void ApplyTabStop(TWinControl* control) {
     if (!widget) return;
     const Qt::FocusPolicy own = OwnFocusPolicy(widget);
     const bool keyboard = (own & Qt::TabFocus) == Qt::TabFocus;
-    widget->setFocusPolicy(keyboard && !control->TabStop ? static_cast<Qt::FocusPolicy>(own & ~Qt::TabFocus)
-                                                         : own);
+    widget->setFocusPolicy(keyboard && !control->TabStop ? static_cast<Qt::FocusPolicy>(own & ~Qt::TabFocus) : own);
 }
 
 bool IsTabStop(const TWinControl* control) {
     const QWidget* widget = qt::WidgetOf(control);
-    return control->TabStop && widget && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
-           control->CanFocus();
+    return control->TabStop && widget && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && control->CanFocus();
 }
 
 // The form's windowed controls in the order Tab visits them: each parent's
@@ -521,8 +518,7 @@ void TForm::SetVisible(bool visible) {
         qt::WidgetOf(this)->hide();
         // The keys go back to the owner, as a window manager hands them on;
         // without one they would stay with nobody.
-        if (hadTheKeys && owner_ && owner_->Visible())
-            qt::TakeTheKeys(qt::WidgetOf(owner_), qt::KeysClaim::Program);
+        if (hadTheKeys && owner_ && owner_->Visible()) qt::TakeTheKeys(qt::WidgetOf(owner_), qt::KeysClaim::Program);
         if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
         Fire(OnHide, this);
     }
@@ -609,15 +605,13 @@ void TForm::RegisterDefaultButton(TControl* button, std::function<void()> click)
 }
 
 void TForm::EnterPressed() {
-    if (defaultButton_ && defaultButton_->Visible() && defaultButton_->Enabled() && defaultClick_)
-        defaultClick_();
+    if (defaultButton_ && defaultButton_->Visible() && defaultButton_->Enabled() && defaultClick_) defaultClick_();
 }
 
 void TForm::SetFocus() {
     if (!Visible() || !qt::WidgetOf(this)) return;
     g_formGivenTheKeys = this;
-    if (QApplication::activeWindow() != qt::WidgetOf(this))
-        qt::TakeTheKeys(qt::WidgetOf(this), qt::KeysClaim::Program);
+    if (QApplication::activeWindow() != qt::WidgetOf(this)) qt::TakeTheKeys(qt::WidgetOf(this), qt::KeysClaim::Program);
     FocusActiveControl();
 }
 
@@ -625,7 +619,8 @@ void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized) {
     QWidget* w = qt::WidgetOf(this);
     // A form of fixed size keeps its size and place.
     if (maximized && qt::IsFixedSize(borderStyle_))
-        QMetaObject::invokeMethod(w, [w] { w->showNormal(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w] { w->showNormal(); }, Qt::QueuedConnection);
     // A modal box is never lost apart from its owner: it goes down with
     // its owner's window and comes back with it.
     if (minimized && modal_ && owner_ && !qt::WidgetOf(owner_)->isMinimized()) qt::WidgetOf(owner_)->showMinimized();
@@ -765,8 +760,10 @@ int MessageDlg(const String& text, TMsgDlgType type, TMsgDlgButtons buttons, int
         const char* caption;
         unsigned icon;
     };
-    static constexpr Look kLooks[] = {{"Warning", MB_ICONWARNING}, {"Error", MB_ICONERROR},
-                                      {"Information", MB_ICONINFORMATION}, {"Confirm", MB_ICONQUESTION},
+    static constexpr Look kLooks[] = {{"Warning", MB_ICONWARNING},
+                                      {"Error", MB_ICONERROR},
+                                      {"Information", MB_ICONINFORMATION},
+                                      {"Confirm", MB_ICONQUESTION},
                                       {"", 0}};
     return detail::AskBox({"MessageDlg", kLooks[type].caption, text, buttons, kLooks[type].icon});
 }

@@ -28,10 +28,9 @@ struct SystemColor {
     uint32_t rgb;
 };
 constexpr SystemColor kSystemColors[] = {
-    {clScrollBar, 0xC8C8C8},   {clBackground, 0x004E98}, {clWindow, 0xFFFFFF},
-    {clWindowText, 0x000000},  {clBtnFace, 0xF0F0F0},    {clBtnShadow, 0xA0A0A0},
-    {clGrayText, 0x6D6D6D},    {clBtnText, 0x000000},    {clBtnHighlight, 0xFFFFFF},
-    {clInfoText, 0x000000},    {clInfoBk, 0xFFFFE1},
+    {clScrollBar, 0xC8C8C8},    {clBackground, 0x004E98}, {clWindow, 0xFFFFFF},   {clWindowText, 0x000000},
+    {clBtnFace, 0xF0F0F0},      {clBtnShadow, 0xA0A0A0},  {clGrayText, 0x6D6D6D}, {clBtnText, 0x000000},
+    {clBtnHighlight, 0xFFFFFF}, {clInfoText, 0x000000},   {clInfoBk, 0xFFFFE1},
 };
 
 bool IsSystemColor(TColor color) { return (static_cast<uint32_t>(color) >> 24) == 0xFF; }
@@ -149,9 +148,7 @@ constexpr QRgb kOpaque = 0xFF000000u;
 
 QRgb ToPixel(TColor color) { return ColorToRGB(color) | kOpaque; }
 
-TColor FromPixel(QRgb pixel) {
-    return static_cast<TColor>((qBlue(pixel) << 16) | (qGreen(pixel) << 8) | qRed(pixel));
-}
+TColor FromPixel(QRgb pixel) { return static_cast<TColor>((qBlue(pixel) << 16) | (qGreen(pixel) << 8) | qRed(pixel)); }
 
 QRgb Combine(TPenMode mode, QRgb source, QRgb dest) {
     switch (mode) {
@@ -305,8 +302,14 @@ void ForEachLinePoint(Point from, Point to, Visit visit) {
     while (p.x != to.x || p.y != to.y) {
         visit(p);
         int twice = 2 * error;
-        if (twice >= dy) { error += dy; p.x += sx; }
-        if (twice <= dx) { error += dx; p.y += sy; }
+        if (twice >= dy) {
+            error += dy;
+            p.x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.y += sy;
+        }
     }
 }
 

@@ -25,8 +25,14 @@ uint32_t ColorToRGB(TColor color);  // 0x00RRGGBB
 enum TPenMode { pmCopy, pmNotXor, pmXor, pmNot };
 enum TPenStyle { psSolid, psDash, psDot, psClear };
 enum TBrushStyle {
-    bsSolid = 0, bsClear = 1, bsHorizontal = 2, bsVertical = 3,
-    bsFDiagonal = 4, bsBDiagonal = 5, bsCross = 6, bsDiagCross = 7
+    bsSolid = 0,
+    bsClear = 1,
+    bsHorizontal = 2,
+    bsVertical = 3,
+    bsFDiagonal = 4,
+    bsBDiagonal = 5,
+    bsCross = 6,
+    bsDiagCross = 7
 };
 
 // Pen and brush are plain settings that the canvas reads at each drawing.
@@ -52,7 +58,7 @@ using TFontStyles = unsigned;
 class TFont {
 public:
     const String& Name() const { return name_; }
-    int Size() const;               // points
+    int Size() const;                            // points
     int Height() const { return pixelHeight_; }  // pixels, positive
     TColor Color() const { return color_; }
     TFontStyles Style() const { return style_; }
@@ -60,7 +66,7 @@ public:
 
     void SetName(const String& name);
     void SetSize(int points);
-    void SetHeight(int pixels);     // a negative value is taken as its magnitude
+    void SetHeight(int pixels);  // a negative value is taken as its magnitude
     void SetColor(TColor color);
     void SetStyle(TFontStyles style);
     void Assign(const TFont& other);  // copies every setting, then notifies
@@ -102,8 +108,8 @@ public:
     int PenY() const { return penY_; }
     void Rectangle(int left, int top, int right, int bottom);
     void Ellipse(int left, int top, int right, int bottom);
-    void FillRect(const TRect& rect);  // with the brush, no outline
-    void FrameRect(const TRect& rect); // one-pixel frame in the brush colour
+    void FillRect(const TRect& rect);   // with the brush, no outline
+    void FrameRect(const TRect& rect);  // one-pixel frame in the brush colour
     // Brush as background unless bsClear; the pen moves to the text's end.
     void TextOut(int x, int y, const String& text);
     int TextWidth(const String& text);

@@ -27,8 +27,7 @@ media::CreateBackend FindCreateFunction() {
         for (const String& path : ModuleCandidates()) {
             void* module = dlopen(NativePath(path).c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!module) continue;
-            if (auto* f = reinterpret_cast<media::CreateBackend>(dlsym(module, media::CreateBackendSymbol)))
-                return f;
+            if (auto* f = reinterpret_cast<media::CreateBackend>(dlsym(module, media::CreateBackendSymbol))) return f;
             dlclose(module);
         }
         return static_cast<media::CreateBackend>(nullptr);

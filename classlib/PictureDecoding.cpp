@@ -72,8 +72,7 @@ String ReadPictureFile(const String& path) {
     String bytes;
     switch (ReadFileWithin(path, kMaxPictureFileBytes, bytes)) {
         case FileRead::Read: return bytes;
-        case FileRead::TooLarge:
-            throw EInvalidGraphic("The picture file \"" + PathAsText(path) + "\" is too large");
+        case FileRead::TooLarge: throw EInvalidGraphic("The picture file \"" + PathAsText(path) + "\" is too large");
         case FileRead::Failed: break;
     }
     throw EInOutError("Cannot open file \"" + PathAsText(path) + "\"");

@@ -81,7 +81,7 @@ QSize CaptionSize(const TFont& font, const String& caption, bool wordWrap, int w
 }  // namespace
 
 static void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
-                 TAlignment alignment, bool wordWrap) {
+                        TAlignment alignment, bool wordWrap) {
     painter.setFont(qt::ToQFont(font));
     painter.setPen(qt::ToQColor(font.Color()));
     QString text = qt::MapFontText(font, caption);
@@ -93,8 +93,7 @@ static void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font,
 
 // ---- labels and static texts ---------------------------------------------
 
-void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth,
-                   int& outHeight) {
+void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth, int& outHeight) {
     const QSize size = CaptionSize(font, caption, wordWrap, width);
     outWidth = size.width();
     outHeight = size.height();
@@ -236,11 +235,11 @@ EditCommand CommandOfCharacter(char character) {
     switch (character) {
         case '\b': return EditCommand::Backspace;
         case '\r': return EditCommand::Enter;
-        case 1: return EditCommand::SelectAll;   // Ctrl+A
-        case 3: return EditCommand::Copy;        // Ctrl+C
-        case 22: return EditCommand::Paste;      // Ctrl+V
-        case 24: return EditCommand::Cut;        // Ctrl+X
-        case 26: return EditCommand::Undo;       // Ctrl+Z
+        case 1: return EditCommand::SelectAll;  // Ctrl+A
+        case 3: return EditCommand::Copy;       // Ctrl+C
+        case 22: return EditCommand::Paste;     // Ctrl+V
+        case 24: return EditCommand::Cut;       // Ctrl+X
+        case 26: return EditCommand::Undo;      // Ctrl+Z
         default: return static_cast<unsigned char>(character) < 32 ? EditCommand::None : EditCommand::Type;
     }
 }
@@ -473,8 +472,8 @@ void TMemo::SetReadOnly(bool readOnly) {
 }
 
 void TMemo::SetWordWrap(bool wordWrap) {
-    static_cast<QPlainTextEdit*>(qt::WidgetOf(this))->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth
-                                                                      : QPlainTextEdit::NoWrap);
+    static_cast<QPlainTextEdit*>(qt::WidgetOf(this))
+        ->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     FitScrollBars();
 }
 
@@ -581,7 +580,7 @@ void TSpeedButton::SetCaption(const String& caption) {
     // A speed button shows "&" as typed.
     QString text = qt::MapFontText(Font(), caption);
     button->setText(text.replace("&", "&&"));
-    button->setToolButtonStyle(glyph_.Empty() ? Qt::ToolButtonTextOnly
+    button->setToolButtonStyle(glyph_.Empty()    ? Qt::ToolButtonTextOnly
                                : caption.empty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
 }

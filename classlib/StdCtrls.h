@@ -37,8 +37,7 @@ private:
 
 // The size a caption needs in a font: one line per line break, or wrapped
 // at the given width.
-void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth,
-                   int& outHeight);
+void CaptionExtent(const TFont& font, const String& caption, bool wordWrap, int width, int& outWidth, int& outHeight);
 
 // A control that shows a caption: the label (drawn on its parent) and the
 // static text (a window of its own) share it.

@@ -13,9 +13,9 @@ constexpr int Rows = TForm5::Entries / 2;
 
 TForm5::TForm5() : TTableForm("Addition table", 379, 131, 14) {
     static constexpr CellColumn columns[] = {
-        {1, {8, 192}, 40},    // first addend
-        {11, {64, 248}, 40},  // second addend
-        {21, {120, 304}, 40}, // sum
+        {1, {8, 192}, 40},     // first addend
+        {11, {64, 248}, 40},   // second addend
+        {21, {120, 304}, 40},  // sum
     };
     OnFirstUse([this] {
         BuildCells(Entries, columns);

@@ -8,14 +8,13 @@ int32_t TablePick = 0;
 namespace {
 
 constexpr int Rows = TForm2::Entries / 2;
-constexpr int SignCount = Rows * 2;  // labels 1 .. 30
+constexpr int SignCount = Rows * 2;        // labels 1 .. 30
 constexpr int FirstSignLabel[] = {1, 16};  // left half, right half
 constexpr int FirstEqualsLabel[] = {31, 46};
 constexpr int LcmEqualsLeft[] = {88, 272};
 constexpr int LcmFactorWidth = 25;
 
-void SetSignLook(cl::TLabel* label, const char* caption, const char* fontName, int points, int width,
-                 int height) {
+void SetSignLook(cl::TLabel* label, const char* caption, const char* fontName, int points, int width, int height) {
     label->SetAutoSize(false);
     label->Font().SetName(fontName);
     label->Font().SetSize(points);
@@ -36,8 +35,13 @@ TForm2::TForm2() : TTableForm("Multiplication table", 381, 134, 12) {
     OnFirstUse([this] {
         BuildCells(Entries, columns);
         AddRowLabels(Rows,
-                     {{FirstSignLabel[0], FirstSignLabel[1]}, {FirstEqualsLabel[0], FirstEqualsLabel[1]}, 1,
-                      {40, 224}, {90, 274}, 4, 14},
+                     {{FirstSignLabel[0], FirstSignLabel[1]},
+                      {FirstEqualsLabel[0], FirstEqualsLabel[1]},
+                      1,
+                      {40, 224},
+                      {90, 274},
+                      4,
+                      14},
                      "");
         // The symbol face's "r" is the multiplication sign.
         for (int n = 1; n <= SignCount; ++n) SetSignLook(Label(n), "r", "Webdings", 10, 14, 18);

@@ -11,7 +11,7 @@ namespace common {
 namespace {
 constexpr int CellHeight = 25;
 constexpr int RowPitch = 32;
-}
+}  // namespace
 
 TTableForm::TTableForm(const char* caption, int outerWidth, int outerHeight, int fontPoints) {
     SetCaption(caption);

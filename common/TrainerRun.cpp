@@ -14,8 +14,7 @@ namespace {
 // path that cannot be looked at counts as taken.
 bool SomethingAt(const cl::String& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(cl::NativePath(path), error).type() !=
-           std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(cl::NativePath(path), error).type() != std::filesystem::file_type::not_found;
 }
 
 // True when no answer is left at the path, erased now or never there.

@@ -67,9 +67,9 @@ struct FactorLayout {
     Span equals;      // of three fractions
     Span resultBar;   // of three fractions
     int signLeft;
-    int secondLeft;   // nom2/den2; 0: unchanged
-    int thirdLeft;    // nom3/den3; 0: unchanged
-    int lcdLeft[2];   // den_res with two, three fractions
+    int secondLeft;  // nom2/den2; 0: unchanged
+    int thirdLeft;   // nom3/den3; 0: unchanged
+    int lcdLeft[2];  // den_res with two, three fractions
     int width[2];
 };
 constexpr FactorLayout kFactorLayouts[] = {

@@ -140,8 +140,10 @@ void EnterResult(TForm1& form) {
 void EntryChanged(TForm1& form, int edit) {
     common::Form4->Hide();
     const cl::NumberConversion typed = common::ConvertTypedNumber(form.Edit(edit)->Text(), PlaySoundFile);
-    if (edit == DenominatorEdit) State.TypedDenominator = typed.Value;
-    else State.TypedValue = typed.Value;
+    if (edit == DenominatorEdit)
+        State.TypedDenominator = typed.Value;
+    else
+        State.TypedValue = typed.Value;
 }
 
 // The handler keeps control until the step is done: every picker is modal
@@ -149,9 +151,12 @@ void EntryChanged(TForm1& form, int edit) {
 void EntryKeyPress(TForm1& form, int edit, char& key) {
     common::Form4->Hide();
     if (key != '\r') return;
-    if (edit == DenominatorEdit) EnterDenominator(form);
-    else if (edit == ResultEdit) EnterResult(form);
-    else EnterFactor(form, edit - FirstFactorEdit);
+    if (edit == DenominatorEdit)
+        EnterDenominator(form);
+    else if (edit == ResultEdit)
+        EnterResult(form);
+    else
+        EnterFactor(form, edit - FirstFactorEdit);
 }
 
 }  // namespace pellix

@@ -266,9 +266,7 @@ void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 
 // Leaving the exercise unfinished keeps the not-solved answer written at
 // start-up.
-void TForm1::SpeedButton2Click(cl::TObject*) {
-    common::HaltWhenExitConfirmed();
-}
+void TForm1::SpeedButton2Click(cl::TObject*) { common::HaltWhenExitConfirmed(); }
 
 void TForm1::PaintBox1Paint(cl::TObject*) { DrawExercise(*this); }
 
@@ -307,8 +305,10 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
     common::TForm4& box = *common::Form4;
     box.Prepare(withPicture, message, button1Text, button2Text, common::HintButtonRule::PercentMeansTallBoxOnly);
     const TForm1& main = *Form1;
-    if (modal) box.ShowModalBelow(main, *main.den1, 70);
-    else box.ShowAtLeftEdge(main, main.Top() + 144);
+    if (modal)
+        box.ShowModalBelow(main, *main.den1, 70);
+    else
+        box.ShowAtLeftEdge(main, main.Top() + 144);
 }
 
 void PlaySoundFile(const cl::String& name) { common::PlaySoundFile(name); }

@@ -39,11 +39,11 @@ public:
     cl::TLabel* den_res;  // the common denominator
     cl::TLabel* Num_red;  // the reduced result
     cl::TLabel* Den_red;
-    cl::TLabel* Nom1_3;   // the factor on the first fraction
+    cl::TLabel* Nom1_3;  // the factor on the first fraction
     cl::TLabel* Den1_3;
-    cl::TLabel* nom2_3;   // the factor on the second fraction
+    cl::TLabel* nom2_3;  // the factor on the second fraction
     cl::TLabel* Den2_3;
-    cl::TLabel* nom3_3;   // never shown
+    cl::TLabel* nom3_3;  // never shown
     cl::TLabel* den3_3;
     cl::TMediaPlayer MediaPlayer1;
 

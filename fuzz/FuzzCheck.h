@@ -16,7 +16,9 @@ inline void Check(bool holds, const char* property) {
     std::abort();
 }
 
-inline std::string Bytes(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string Bytes(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // A folder of this process's own, made once, for the readers that read files.
 const std::string& WorkFolder();

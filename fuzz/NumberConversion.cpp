@@ -50,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(e.Message() == "'" + text + "' is not a valid integer value", "the error names the text");
     }
     fuzz::Check(raised == !conversion.Ok, "StrToInt raises exactly when the conversion fails");
-    if (conversion.Ok) fuzz::Check(cl::StrToInt(cl::IntToStr(conversion.Value)) == conversion.Value, "a number reads back");
+    if (conversion.Ok)
+        fuzz::Check(cl::StrToInt(cl::IntToStr(conversion.Value)) == conversion.Value, "a number reads back");
     return 0;
 }

@@ -23,9 +23,7 @@ const MakerContacts& Maker() {
     return maker;
 }
 
-cl::String MailLink(const cl::String& address) {
-    return "mailto:" + address + "?Subject=Question about the software";
-}
+cl::String MailLink(const cl::String& address) { return "mailto:" + address + "?Subject=Question about the software"; }
 
 TAboutBox::TAboutBox() {
     SetCaption("About");

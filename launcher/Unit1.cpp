@@ -34,8 +34,7 @@ constexpr int kWindowHeight = 360;
 constexpr int kNameGap = 8;  // between the name and the "!"
 
 const char* const kGameMissing = "Game does not exist. Please check path or reinstall the software.";
-const char* const kTopicMissing =
-    "Math application does not exist. Please check path or reinstall the software.";
+const char* const kTopicMissing = "Math application does not exist. Please check path or reinstall the software.";
 
 // The launcher lives in the suite folder itself.
 cl::String SuiteFolder() { return common::OwnFolder(); }
@@ -68,9 +67,11 @@ TForm1::TForm1() {
     Label4 = MakeLink("Edit your preferences", 56, &TForm1::Label4Click);
     Label3 = MakeLink("About \"Zentivo\"", 80, &TForm1::Label3Click);
 
-    Label7 = common::MakeLabel(this, "Please select one item from the \"Games\" list and one item from the \"Math\" list and then "
-        "press \"Start\"",
-        8, 104);
+    Label7 =
+        common::MakeLabel(this,
+                          "Please select one item from the \"Games\" list and one item from the \"Math\" list and then "
+                          "press \"Start\"",
+                          8, 104);
     Label7->SetAutoSize(false);
     Label7->SetWordWrap(true);
     Label7->SetBounds(8, 104, 360, 40);
@@ -168,28 +169,26 @@ void TForm1::RadioGroup1Click(cl::TObject*) {
 void TForm1::RadioGroup2Click(cl::TObject*) {
     const int chosen = RadioGroup2->ItemIndex();
     if (chosen >= 0)
-        RefuseChoiceWithout(common::MathTopics[static_cast<size_t>(chosen)].Program, kTopicMissing,
-                            RadioGroup2);
+        RefuseChoiceWithout(common::MathTopics[static_cast<size_t>(chosen)].Program, kTopicMissing, RadioGroup2);
     EnableStart();
 }
 
-void TForm1::EnableStart() {
-    Button1->SetEnabled(RadioGroup1->ItemIndex() >= 0 && RadioGroup2->ItemIndex() >= 0);
-}
+void TForm1::EnableStart() { Button1->SetEnabled(RadioGroup1->ItemIndex() >= 0 && RadioGroup2->ItemIndex() >= 0); }
 
 void TForm1::Button1Click(cl::TObject*) {
     common::WritePlayerName(SuiteFolder(), Form2->Edit1->Text());
     const GameChoice& game = kGames[static_cast<size_t>(RadioGroup1->ItemIndex())];
     const common::MathTopic& topic = common::MathTopics[static_cast<size_t>(RadioGroup2->ItemIndex())];
-    const cl::String arguments = common::GameCommandLine(common::TopicLiteral(topic), Form3->SoundOn(), game.hiddenMaze);
+    const cl::String arguments =
+        common::GameCommandLine(common::TopicLiteral(topic), Form3->SoundOn(), game.hiddenMaze);
     cl::Application->Minimize();
     common::RunAndWait(SuiteFolder() + game.program, arguments, common::SW_SHOWNORMAL);
     cl::Application->Restore();
 }
 
 void TForm1::Button2Click(cl::TObject*) {
-    const int answer = cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption,
-                                                   cl::MB_YESNO | cl::MB_ICONQUESTION);
+    const int answer =
+        cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION);
     if (answer != cl::IDNO) Close();
 }
 

@@ -12,16 +12,16 @@ class TForm1 : public cl::TForm {
 public:
     TForm1();
 
-    cl::TLabel* Label1;  // "Welcome"
-    cl::TLabel* Label2;  // the player's name
-    cl::TLabel* Label5;  // "!"
-    cl::TLabel* Label6;  // link to the name dialog
-    cl::TLabel* Label4;  // link to the preferences
-    cl::TLabel* Label3;  // link to the About box
-    cl::TLabel* Label7;  // what to do
-    cl::TImage* Image1;  // the chosen game's picture
-    cl::TButton* Button1;  // "Start"
-    cl::TButton* Button2;  // "Exit the program"
+    cl::TLabel* Label1;            // "Welcome"
+    cl::TLabel* Label2;            // the player's name
+    cl::TLabel* Label5;            // "!"
+    cl::TLabel* Label6;            // link to the name dialog
+    cl::TLabel* Label4;            // link to the preferences
+    cl::TLabel* Label3;            // link to the About box
+    cl::TLabel* Label7;            // what to do
+    cl::TImage* Image1;            // the chosen game's picture
+    cl::TButton* Button1;          // "Start"
+    cl::TButton* Button2;          // "Exit the program"
     cl::TRadioGroup* RadioGroup1;  // "Games"
     cl::TRadioGroup* RadioGroup2;  // "Math"
 

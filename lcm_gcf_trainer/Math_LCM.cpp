@@ -25,11 +25,10 @@ constexpr int IdleHeight = 340;
 constexpr int EditTop = 128;
 
 // Everything the reset hides besides the signs.
-cl::TLabel* TForm1::* const kExerciseLabels[] = {
-    &TForm1::Enter,   &TForm1::prime,   &TForm1::Label2,  &TForm1::Label3,  &TForm1::Label4,
-    &TForm1::Label5,  &TForm1::Label6,  &TForm1::Label7,  &TForm1::Label8,  &TForm1::Label9,
-    &TForm1::Label11, &TForm1::Label15, &TForm1::Label16, &TForm1::Label17, &TForm1::Label18,
-    &TForm1::Label21, &TForm1::Label23,
+cl::TLabel* TForm1::*const kExerciseLabels[] = {
+    &TForm1::Enter,   &TForm1::prime,   &TForm1::Label2,  &TForm1::Label3,  &TForm1::Label4,  &TForm1::Label5,
+    &TForm1::Label6,  &TForm1::Label7,  &TForm1::Label8,  &TForm1::Label9,  &TForm1::Label11, &TForm1::Label15,
+    &TForm1::Label16, &TForm1::Label17, &TForm1::Label18, &TForm1::Label21, &TForm1::Label23,
 };
 
 // The labels that show quotients, by their number.
@@ -91,8 +90,8 @@ void TForm1::CreateToolBar() {
 
 // The steps' instructions, the numbers and the answer row's caption and answer.
 void TForm1::CreateInstructions() {
-    Label2 = MakeLabel(
-        "Step 1. Prime factorization. Type the correct prime number. Press \"Enter\" when You finished.", 8, 56);
+    Label2 = MakeLabel("Step 1. Prime factorization. Type the correct prime number. Press \"Enter\" when You finished.",
+                       8, 56);
     Label2->SetAutoSize(false);
     Label2->SetWordWrap(true);
     Label2->SetBounds(8, 56, 161, 65);
@@ -266,8 +265,8 @@ void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 // Leaving the exercise unfinished keeps the not-solved answer written at
 // start-up.
 void TForm1::SpeedButton2Click(cl::TObject*) {
-    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption,
-                                    cl::MB_YESNO | cl::MB_ICONQUESTION) != cl::IDYES)
+    if (cl::Application->MessageBox(common::ExitQuestion, common::ExitCaption, cl::MB_YESNO | cl::MB_ICONQUESTION) !=
+        cl::IDYES)
         return;
     FormHide(this);
     SetCaption(" ");
@@ -303,8 +302,10 @@ void TForm1::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton button, cl::TShif
 void TForm1::PaintBox1MouseMove(cl::TObject*, cl::TShiftState, int x, int y) { DragOutline(*this, x, y); }
 
 void TForm1::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
-    if (State.ExerciseState == StateChoosingCommon) ChooseCommonFactor(*this, x, y);
-    else if (State.ExerciseState == StateBuildingAnswer) DropIntoAnswerRow(*this, x, y);
+    if (State.ExerciseState == StateChoosingCommon)
+        ChooseCommonFactor(*this, x, y);
+    else if (State.ExerciseState == StateBuildingAnswer)
+        DropIntoAnswerRow(*this, x, y);
     EndRelease(*this);
 }
 
@@ -336,8 +337,10 @@ void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const 
     }
     box.GrowToShowWholeMessage();
     box.SetLeft(main.Left() + (main.Width() - box.Width()) / 2);
-    if (box.Height() < main.Top()) box.SetTop(main.Top() - box.Height());
-    else box.SetTop(main.Top() + main.Height());
+    if (box.Height() < main.Top())
+        box.SetTop(main.Top() - box.Height());
+    else
+        box.SetTop(main.Top() + main.Height());
     box.Label1->SetHeight(110);
     box.Show();
 }

@@ -27,16 +27,16 @@ public:
     cl::TToolBar* ToolBar1;
     cl::TSpeedButton* SpeedButton1;  // definitions
     cl::TSpeedButton* SpeedButton2;  // "EXIT"
-    cl::TLabel* Label2;   // Step 1 instruction
-    cl::TLabel* Enter;    // "Enter" in red over the instruction
-    cl::TLabel* prime;    // "prime" in blue over the instruction
-    cl::TLabel* Label3;   // the first number
-    cl::TLabel* Label4;   // the second number
-    cl::TLabel* Label15;  // the third number
-    cl::TLabel* Label11;  // Step 2 instruction
-    cl::TLabel* Label5;   // Step 3 instruction
-    cl::TLabel* Label16;  // "LCM =" or "GCF ="
-    cl::TLabel* Label6;   // the answer
+    cl::TLabel* Label2;              // Step 1 instruction
+    cl::TLabel* Enter;               // "Enter" in red over the instruction
+    cl::TLabel* prime;               // "prime" in blue over the instruction
+    cl::TLabel* Label3;              // the first number
+    cl::TLabel* Label4;              // the second number
+    cl::TLabel* Label15;             // the third number
+    cl::TLabel* Label11;             // Step 2 instruction
+    cl::TLabel* Label5;              // Step 3 instruction
+    cl::TLabel* Label16;             // "LCM =" or "GCF ="
+    cl::TLabel* Label6;              // the answer
     // Quotients in the factor trees.
     cl::TLabel* Label7;
     cl::TLabel* Label8;

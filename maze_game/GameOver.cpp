@@ -14,9 +14,8 @@ void ShowGameOver() {
     Game.MazeVisible = false;
     TForm5& form = *Form5;
     common::ShrinkToGameOverWindow(form);
-    const scores::Row player =
-        MazePlayerRow(Game.PlayerName, Game.ItemsPicked, Game.AnimalsBeaten, Game.DoorsOpened,
-                      MazeLevel(Game.MazeSize), Game.Score);
+    const scores::Row player = MazePlayerRow(Game.PlayerName, Game.ItemsPicked, Game.AnimalsBeaten, Game.DoorsOpened,
+                                             MazeLevel(Game.MazeSize), Game.Score);
     const scores::GameOverTable table =
         scores::RecordResult(common::OwnFolder() + HighScoreFileName, MazeScoreLayout(), player);
     form.ShowPlayControls(false);

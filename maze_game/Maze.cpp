@@ -53,8 +53,7 @@ struct ArrowKey {
     int dx;
     int dy;
 };
-constexpr ArrowKey kArrowKeys[] = {
-    {cl::VK_LEFT, -1, 0}, {cl::VK_UP, 0, -1}, {cl::VK_RIGHT, 1, 0}, {cl::VK_DOWN, 0, 1}};
+constexpr ArrowKey kArrowKeys[] = {{cl::VK_LEFT, -1, 0}, {cl::VK_UP, 0, -1}, {cl::VK_RIGHT, 1, 0}, {cl::VK_DOWN, 0, 1}};
 
 bool HiddenMode() { return IsHiddenMazeMode(cl::ParamStr(4)); }
 
@@ -129,9 +128,7 @@ void TForm5::CreateSidePanel() {
     Edit1->Hide();
 }
 
-void TForm5::CreateGameOverControls() {
-    common::MakeGameOverControls(this, Label6, Memo1, CloseButton);
-}
+void TForm5::CreateGameOverControls() { common::MakeGameOverControls(this, Label6, Memo1, CloseButton); }
 
 void TForm5::WireEvents() {
     common::WireGameEvents(*this);
@@ -187,12 +184,12 @@ void TForm5::FormShow(cl::TObject*) {
 
 void TForm5::PlaceSidePanel() {
     const std::pair<cl::TControl*, int> places[] = {
-        {Label1, 134},     {Image2, 134},       {Image3, 134},      {Image4, 134},     {Rules, 134},
-        {TimeText, 134},   {TimeBox, 134},      {HealthText, 134},  {ScoreText, 134},  {ScoreBox, 134},
-        {Image1, 91},      {PaintBox4, 86},     {StaticText1, 70},  {StaticText2, 70}, {StaticText3, 70},
-        {FinishButton, 54}};
+        {Label1, 134},     {Image2, 134},     {Image3, 134},     {Image4, 134},     {Rules, 134}, {TimeText, 134},
+        {TimeBox, 134},    {HealthText, 134}, {ScoreText, 134},  {ScoreBox, 134},   {Image1, 91}, {PaintBox4, 86},
+        {StaticText1, 70}, {StaticText2, 70}, {StaticText3, 70}, {FinishButton, 54}};
     for (const auto& [control, fromRight] : places) control->SetLeft(Width() - fromRight);
-    for (const DirectionButtonEntry& entry : kDirectionButtons) (this->*entry.button)->SetLeft(Width() - entry.fromRight);
+    for (const DirectionButtonEntry& entry : kDirectionButtons)
+        (this->*entry.button)->SetLeft(Width() - entry.fromRight);
 }
 
 void TForm5::LayOutMazeView() {
@@ -201,9 +198,9 @@ void TForm5::LayOutMazeView() {
 }
 
 void TForm5::ShowPlayControls(bool shown) {
-    cl::TControl* const controls[] = {PaintBox1, PaintBox4, ScoreText,   ScoreBox,    Image1,    Image2,
-                                      Image3,    Image4,    StaticText1, StaticText2, StaticText3,
-                                      TimeText,  TimeBox,   HealthText,  Label1};
+    cl::TControl* const controls[] = {PaintBox1,   PaintBox4, ScoreText, ScoreBox,    Image1,
+                                      Image2,      Image3,    Image4,    StaticText1, StaticText2,
+                                      StaticText3, TimeText,  TimeBox,   HealthText,  Label1};
     for (cl::TControl* control : controls) control->SetVisible(shown);
     for (const DirectionButtonEntry& entry : kDirectionButtons) (this->*entry.button)->SetVisible(shown);
 }

@@ -29,14 +29,14 @@ public:
     cl::TSpeedButton* ULButton;
     cl::TSpeedButton* DLButton;
     cl::TSpeedButton* DRButton;
-    cl::TImage* Image1;  // the happy face between the direction buttons
-    cl::TImage* Image2;  // beside the items picked
-    cl::TImage* Image3;  // beside the animals beaten
-    cl::TImage* Image4;  // beside the doors opened
+    cl::TImage* Image1;            // the happy face between the direction buttons
+    cl::TImage* Image2;            // beside the items picked
+    cl::TImage* Image3;            // beside the animals beaten
+    cl::TImage* Image4;            // beside the doors opened
     cl::TStaticText* StaticText1;  // items picked
     cl::TStaticText* StaticText2;  // animals beaten
     cl::TStaticText* StaticText3;  // doors opened
-    cl::TEdit* Edit1;  // the key sink, kept out of sight with the focus
+    cl::TEdit* Edit1;              // the key sink, kept out of sight with the focus
     cl::TLabel* TimeText;
     cl::TLabel* TimeBox;
     cl::TLabel* HealthText;

@@ -51,9 +51,12 @@ void DrawMazeMap(cl::TCanvas& canvas, const MazeState& s, int width, int height)
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             const uint8_t value = s.MazeGrid[i][j];
-            if (i == s.HeroX && j == s.HeroY) canvas.Brush.Color = MapColours[HeroCode];
-            else if (value < HiddenMark && value < MapColours.size()) canvas.Brush.Color = MapColours[value];
-            else canvas.Brush.Color = cl::clBlack;
+            if (i == s.HeroX && j == s.HeroY)
+                canvas.Brush.Color = MapColours[HeroCode];
+            else if (value < HiddenMark && value < MapColours.size())
+                canvas.Brush.Color = MapColours[value];
+            else
+                canvas.Brush.Color = cl::clBlack;
             canvas.FillRect(cl::Rect((i - 1) * width / n, (j - 1) * height / n, i * width / n, j * height / n));
         }
 }

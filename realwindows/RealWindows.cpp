@@ -81,8 +81,8 @@ std::vector<WindowCase> TrainerCases() {
     };
     for (Sized s : {Sized{0, {464, 306}}, Sized{3, {464, 316}}, Sized{4, {464, 346}}, Sized{7, {592, 346}},
                     Sized{11, {602, 421}}, Sized{14, {622, 491}}})
-        cases.push_back({&kDovrane, {"LCM", QString::number(s.level), "NOSOUND"}, "Least Common Multiple", s.client,
-                         {24, 24}});
+        cases.push_back(
+            {&kDovrane, {"LCM", QString::number(s.level), "NOSOUND"}, "Least Common Multiple", s.client, {24, 24}});
     cases.push_back({&kDovrane, {"GCF", "9", "NOSOUND"}, "Greatest Common Factor", {592, 346}, {24, 24}});
     // The signed-numbers trainer: two numbers, level 7's wider row, three numbers.
     for (Sized s : {Sized{0, {442, 188}}, Sized{7, {492, 188}}, Sized{10, {442, 188}}})
@@ -194,8 +194,8 @@ private:
         const QStringList expected = {program.instance, program.className};
         const QStringList named = display_->ClassOf(window);
         if (named == expected) return {};
-        return {QString("%1: WM_CLASS is \"%2\" instead of \"%3\"").arg(program.exe, named.join("\", \""),
-                                                                        expected.join("\", \""))};
+        return {QString("%1: WM_CLASS is \"%2\" instead of \"%3\"")
+                    .arg(program.exe, named.join("\", \""), expected.join("\", \""))};
     }
 
     // Each case several times; the programs of a batch start at once. A

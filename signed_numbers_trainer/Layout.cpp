@@ -8,7 +8,7 @@ namespace sarnoth {
 namespace {
 
 constexpr int ChainLeft = 196;
-constexpr int RowGap = 32;   // from a numerator's top to its denominator's
+constexpr int RowGap = 32;  // from a numerator's top to its denominator's
 constexpr int WindowWidth = 450;
 constexpr int WindowHeight = 222;
 
@@ -33,8 +33,10 @@ void ShowStep1(TForm1& f, const StepTexts& texts) {
 // shows; a bare factor keeps 20 pixels for the cross before it.
 void ChainFactors(TForm1& f, bool toEnd) {
     auto after = [](cl::TControl* label, cl::TControl* before, int gapWhenHidden) {
-        if (before->Visible()) PlaceAfter(label, before);
-        else label->SetLeft(before->Left() + gapWhenHidden);
+        if (before->Visible())
+            PlaceAfter(label, before);
+        else
+            label->SetLeft(before->Left() + gapWhenHidden);
     };
     f.Bracket1->SetLeft(ChainLeft);
     after(f.Sign1, f.Bracket1, 0);
@@ -194,8 +196,10 @@ void LayoutThreeNumbers(TForm1& f) {
             const int right = f.Bracket3->Visible() ? RightEdge(f.Bracket3) : f.Bracket3->Left();
             const int signWidth = f.Sign5->Visible() ? f.Sign5->Width() : 0;
             f.Sign5->SetLeft((f.Bracket1->Left() + right - signWidth - f.N5->Width()) / 2);
-            if (f.Sign5->Visible()) PlaceAfter(f.N5, f.Sign5);
-            else f.N5->SetLeft(f.Sign5->Left());
+            if (f.Sign5->Visible())
+                PlaceAfter(f.N5, f.Sign5);
+            else
+                f.N5->SetLeft(f.Sign5->Left());
             const int barWidth = (RightEdge(f.N5) - f.Bracket1->Left()) + (f.Sign5->Left() - f.Bracket1->Left());
             f.r2->Font().Assign(f.Font());
             f.r2->SetLeft(f.Bracket1->Left() - 2);

@@ -35,19 +35,18 @@ TDefBox::TDefBox() : TDefinitionsBox(457, 104, 68) {
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);
     Label1->SetBounds(8, 8, 435, 48);
-    Label1->SetCaption(cl::String(FirstLine) + "\r" + SecondLineStart +
-                       "addition, subtraction, multiplication,\r" + ThirdLineStart + "division. ");
+    Label1->SetCaption(cl::String(FirstLine) + "\r" + SecondLineStart + "addition, subtraction, multiplication,\r" +
+                       ThirdLineStart + "division. ");
 
     addition = MakeLink("addition", SecondLineStart, SecondLineTop, &TDefBox::additionClick);
-    subtraction = MakeLink("subtraction", "concerns the operations of addition, ", SecondLineTop,
-                           &TDefBox::subtractionClick);
-    multiplication = MakeLink("multiplication", "concerns the operations of addition, subtraction, ",
-                              SecondLineTop, &TDefBox::multiplicationClick);
+    subtraction =
+        MakeLink("subtraction", "concerns the operations of addition, ", SecondLineTop, &TDefBox::subtractionClick);
+    multiplication = MakeLink("multiplication", "concerns the operations of addition, subtraction, ", SecondLineTop,
+                              &TDefBox::multiplicationClick);
     division = MakeLink("division", ThirdLineStart, ThirdLineTop, &TDefBox::divisionClick);
 }
 
-cl::TLabel* TDefBox::MakeLink(const char* word, const char* textBefore, int top,
-                              void (TDefBox::*click)(cl::TObject*)) {
+cl::TLabel* TDefBox::MakeLink(const char* word, const char* textBefore, int top, void (TDefBox::*click)(cl::TObject*)) {
     auto* link = new cl::TLabel(this);
     link->SetCaption(word);
     link->Font().SetColor(cl::clBlue);

@@ -180,8 +180,11 @@ void SignKeyPress(TForm1& f, char& key) {
     }
     switch (State.Level) {
         case 7: RemovedSign(f, typed); break;
-        case 10: case 11: case 12: PartialSumSign(f, typed); break;
-        case 13: case 14: PartialProductSign(f, typed); break;
+        case 10:
+        case 11:
+        case 12: PartialSumSign(f, typed); break;
+        case 13:
+        case 14: PartialProductSign(f, typed); break;
         default: FinalSign(f, typed); break;
     }
 }

@@ -17,9 +17,8 @@ namespace {
 
 void TypedChanged(cl::TEdit* edit) {
     common::Form4->Hide();
-    State.TypedValue = common::ConvertTypedNumber(edit->Text(), [](const cl::String& voice) {
-                           common::PlaySoundFile(voice);
-                       }).Value;
+    State.TypedValue =
+        common::ConvertTypedNumber(edit->Text(), [](const cl::String& voice) { common::PlaySoundFile(voice); }).Value;
 }
 
 // A wrong value is explained and corrected through the task's table; the

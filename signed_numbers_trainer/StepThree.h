@@ -7,9 +7,9 @@
 
 namespace sarnoth {
 
-void AnswerChanged(TForm1& f);               // AnswerEdit's change
-void AnswerKeyPress(TForm1& f, char& key);   // AnswerEdit's keys
-void EntryChanged(TForm1& f);                // Edit2's change
-void EntryKeyPress(TForm1& f, char& key);    // Edit2's keys
+void AnswerChanged(TForm1& f);              // AnswerEdit's change
+void AnswerKeyPress(TForm1& f, char& key);  // AnswerEdit's keys
+void EntryChanged(TForm1& f);               // Edit2's change
+void EntryKeyPress(TForm1& f, char& key);   // Edit2's keys
 
 }  // namespace sarnoth

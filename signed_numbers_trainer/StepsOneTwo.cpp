@@ -119,9 +119,12 @@ void SignClick(TForm1& f, Number n) {
     if (d.HiddenFirstTurnsGreen) State.Marks.SignColour[First] = cl::clGreen;
     f.PaintMarks();
     if (!d.SetUpStep3) return;
-    if (State.Level <= 6) SetUpTwoNumberColumn(f);
-    else if (IsPartialSumLevel(State.Level)) SetUpPartialColumn(f, n, d.Partner);
-    else SetUpProductEntry(f);
+    if (State.Level <= 6)
+        SetUpTwoNumberColumn(f);
+    else if (IsPartialSumLevel(State.Level))
+        SetUpPartialColumn(f, n, d.Partner);
+    else
+        SetUpProductEntry(f);
 }
 
 void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Text,

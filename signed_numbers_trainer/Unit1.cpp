@@ -229,8 +229,10 @@ void TForm1::FormShow(cl::TObject*) {
 void TForm1::NewExercise() {
     DrawExercise(State, common::Arguments());
     PaintNumbers();
-    if (HasThreeNumbers(State.Level)) LayoutThreeNumbers(*this);
-    else LayoutTwoNumbers(*this);
+    if (HasThreeNumbers(State.Level))
+        LayoutThreeNumbers(*this);
+    else
+        LayoutTwoNumbers(*this);
 }
 
 // ---- the buttons ---------------------------------------------------------------------
@@ -238,9 +240,7 @@ void TForm1::NewExercise() {
 void TForm1::SpeedButton1Click(cl::TObject*) { DefBox->ShowModal(); }
 
 // Leaving keeps the not-solved answer written at start-up.
-void TForm1::SpeedButton2Click(cl::TObject*) {
-    common::HaltWhenExitConfirmed();
-}
+void TForm1::SpeedButton2Click(cl::TObject*) { common::HaltWhenExitConfirmed(); }
 
 // ---- the steps' events -----------------------------------------------------------------
 

@@ -36,37 +36,37 @@ public:
 
     cl::TSpeedButton* SpeedButton1;  // the definitions box
     cl::TSpeedButton* SpeedButton2;  // "EXIT"
-    cl::TLabel* Label1;   // the design's instruction, never shown in an exercise
-    cl::TLabel* Enter;    // the red "Enter" over the instruction's word
-    cl::TLabel* N1;       // magnitudes of the first, second and third number
+    cl::TLabel* Label1;              // the design's instruction, never shown in an exercise
+    cl::TLabel* Enter;               // the red "Enter" over the instruction's word
+    cl::TLabel* N1;                  // magnitudes of the first, second and third number
     cl::TLabel* N2;
     cl::TLabel* N5;
-    cl::TLabel* Sign1;    // their signs
+    cl::TLabel* Sign1;  // their signs
     cl::TLabel* Sign2;
     cl::TLabel* Sign5;
-    cl::TLabel* Label2;   // "="
-    cl::TLabel* Label6;   // "(" of a denominator, a bar, or a cross
-    cl::TLabel* S1;       // the result after "="
-    cl::TLabel* S2;       // the result under the column; the number after a partial product
-    cl::TLabel* Label3;   // Step 1 instruction
-    cl::TLabel* Label4;   // Steps 2 and 3
-    cl::TLabel* Label5;   // Step 4
-    cl::TLabel* N3;       // the column: upper and lower operand and the operation
+    cl::TLabel* Label2;  // "="
+    cl::TLabel* Label6;  // "(" of a denominator, a bar, or a cross
+    cl::TLabel* S1;      // the result after "="
+    cl::TLabel* S2;      // the result under the column; the number after a partial product
+    cl::TLabel* Label3;  // Step 1 instruction
+    cl::TLabel* Label4;  // Steps 2 and 3
+    cl::TLabel* Label5;  // Step 4
+    cl::TLabel* N3;      // the column: upper and lower operand and the operation
     cl::TLabel* N4;
     cl::TLabel* Sign3;
     cl::TLabel* Bracket1;
     cl::TLabel* Bracket2;
     cl::TLabel* Bracket3;
     cl::TLabel* Bracket4;
-    cl::TLabel* M1;       // level 7: the numbers again; levels 10-12: expected and third magnitude
+    cl::TLabel* M1;  // level 7: the numbers again; levels 10-12: expected and third magnitude
     cl::TLabel* M2;
-    cl::TLabel* Z1;       // level 7: the typed signs; levels 10-12: signs of the rewritten line
+    cl::TLabel* Z1;  // level 7: the typed signs; levels 10-12: signs of the rewritten line
     cl::TLabel* Z2;
-    cl::TLabel* r;        // crosses, or fraction bars in the form's font
+    cl::TLabel* r;  // crosses, or fraction bars in the form's font
     cl::TLabel* r2;
     cl::TMediaPlayer MediaPlayer1;
-    cl::TEdit* Edit2;     // a product or quotient
-    cl::TEdit* Edit3;     // a sign
+    cl::TEdit* Edit2;               // a product or quotient
+    cl::TEdit* Edit3;               // a sign
     TMyEdit* AnswerEdit = nullptr;  // a column answer; made by FormCreate
 
     // The number label and the sign label of number n.
@@ -107,6 +107,5 @@ private:
 };
 
 extern TForm1* Form1;
-
 
 }  // namespace sarnoth

@@ -6,13 +6,13 @@ namespace trevast {
 
 namespace {
 
-constexpr int CellGap = 2;    // pixels between a cell's edge and its tile
+constexpr int CellGap = 2;     // pixels between a cell's edge and its tile
 constexpr int FrameWidth = 1;  // the black square reaches this far outside the cell
 constexpr int WipeMargin = 2;  // a partial redraw lays the background this far around
 
 // The piece picture of each kind that shows alone (kind 0 shows its colour).
-constexpr std::array<int, 6> kKindPicture = {-1, TimePicture, RegularBombPicture, NuclearBombPicture,
-                                             ColourBombOverlay, SignPicture};
+constexpr std::array<int, 6> kKindPicture = {
+    -1, TimePicture, RegularBombPicture, NuclearBombPicture, ColourBombOverlay, SignPicture};
 
 const cl::TBitmap* ColourPicture(const BoardPictures& p, int32_t value) {
     const int colour = ColourOf(value);

@@ -21,8 +21,8 @@ struct BoardPictures {
     cl::TBitmap ScaledTile;  // the tile at the cell's scale, made once per level
     std::array<cl::TBitmap, PiecePictureCount> PieceBitmaps;
     std::array<cl::TBitmap, ColourCount> ColourBitmaps;  // colours 1..9
-    cl::TBitmap BoardBitmap;    // the board as shown, the paint box's size
-    cl::TBitmap PictureBitmap;  // the level's background under the board
+    cl::TBitmap BoardBitmap;                             // the board as shown, the paint box's size
+    cl::TBitmap PictureBitmap;                           // the level's background under the board
 };
 
 // The tile's scale in percent for a cell size: (cellSize - 4) * 100 div the

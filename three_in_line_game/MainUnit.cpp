@@ -162,8 +162,8 @@ void TForm5::FormShow(cl::TObject*) {
 
 void TForm5::PlaceSidePanel() {
     const std::pair<cl::TControl*, int> places[] = {
-        {Image2, 134},   {Image3, 134},  {Image4, 134},    {Label1, 134},      {Rules, 134},
-        {TimeText, 134}, {TimeBox, 134}, {Label4, 134},    {Label5, 134},      {ScoreText, 134},
+        {Image2, 134},   {Image3, 134},      {Image4, 134},     {Label1, 134},     {Rules, 134},
+        {TimeText, 134}, {TimeBox, 134},     {Label4, 134},     {Label5, 134},     {ScoreText, 134},
         {ScoreBox, 134}, {FinishButton, 54}, {StaticText1, 70}, {StaticText2, 70}, {StaticText3, 70}};
     for (const auto& [control, fromRight] : places) control->SetLeft(Width() - fromRight);
     Label2->SetLeft((Label1->Width() - Label2->Width()) / 2 + Label1->Left());
@@ -175,9 +175,8 @@ void TForm5::PlaceBackground() {
 }
 
 void TForm5::ShowPlayControls(bool shown) {
-    cl::TControl* const controls[] = {FinishButton, Image2,   Image3,   Image4,    StaticText1,
-                                      StaticText2,  StaticText3, Label4, Label5, ScoreText,
-                                      ScoreBox,     TimeText, TimeBox};
+    cl::TControl* const controls[] = {FinishButton, Image2, Image3,    Image4,   StaticText1, StaticText2, StaticText3,
+                                      Label4,       Label5, ScoreText, ScoreBox, TimeText,    TimeBox};
     for (cl::TControl* control : controls) control->SetVisible(shown);
 }
 
@@ -331,9 +330,7 @@ void TForm5::PaintBox1Paint(cl::TObject*) {
     PaintBox1->Canvas()->Draw(0, 0, Pictures.BoardBitmap);
 }
 
-void TForm5::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) {
-    PressOnBoard(game_);
-}
+void TForm5::PaintBox1MouseDown(cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) { PressOnBoard(game_); }
 
 void TForm5::PaintBox1MouseUp(cl::TObject*, cl::TMouseButton, cl::TShiftState, int x, int y) {
     ReleaseOnBoard(game_, *this, x, y);

@@ -20,19 +20,19 @@ class TForm5 : public cl::TForm, public GameHost {
 public:
     explicit TForm5(TrevastState& game);
 
-    cl::TPaintBox* PaintBox1;  // the board
-    cl::TImage* Image5;        // the level's background, behind everything
-    cl::TImage* Image1;        // the banner over the board
-    cl::TLabel* Label4;        // "Level " + number
-    cl::TLabel* Label5;        // "Levels complete: " + count
-    cl::TImage* Image2;        // beside the cells with background left
-    cl::TImage* Image3;        // the bomb: a click uses one
-    cl::TImage* Image4;        // beside the questions answered
+    cl::TPaintBox* PaintBox1;      // the board
+    cl::TImage* Image5;            // the level's background, behind everything
+    cl::TImage* Image1;            // the banner over the board
+    cl::TLabel* Label4;            // "Level " + number
+    cl::TLabel* Label5;            // "Levels complete: " + count
+    cl::TImage* Image2;            // beside the cells with background left
+    cl::TImage* Image3;            // the bomb: a click uses one
+    cl::TImage* Image4;            // beside the questions answered
     cl::TStaticText* StaticText1;  // cells with background left
     cl::TStaticText* StaticText2;  // bombs in stock
     cl::TStaticText* StaticText3;  // questions answered in the game
-    cl::TLabel* Label1;  // "Buy more bomb"
-    cl::TLabel* Label2;  // the funds
+    cl::TLabel* Label1;            // "Buy more bomb"
+    cl::TLabel* Label2;            // the funds
     cl::TLabel* TimeText;
     cl::TLabel* TimeBox;
     cl::TLabel* ScoreText;

@@ -20,11 +20,21 @@ const char* const RulesLines[23] = {
     "and 60 points respectively. A longer sequence appears too seldom because of ",
     "random filling algorithm. But the lines from six elements increase your score by ",
     "100 points and add 40 points for each element longer six.",
-    "     If the player chooses a cell with a \x93" "?\x94" " sign the math question will be asked. The ",
-    "math question will also be asked every time the \x93" "?\x94" " sign moved down. All moving ",
-    "down \x93" "?\x94" " signs disappears. The new \x93" "?\x94" " signs appear from the top of the shape. ",
+    "     If the player chooses a cell with a \x93"
+    "?\x94"
+    " sign the math question will be asked. The ",
+    "math question will also be asked every time the \x93"
+    "?\x94"
+    " sign moved down. All moving ",
+    "down \x93"
+    "?\x94"
+    " signs disappears. The new \x93"
+    "?\x94"
+    " signs appear from the top of the shape. ",
     "The correct answer increases your score. If the correct answer was received with ",
-    "the hint(s), the score decreases by 1000 points and \x93" "?\x94" " sign does not disappear. ",
+    "the hint(s), the score decreases by 1000 points and \x93"
+    "?\x94"
+    " sign does not disappear. ",
     "Correct answer is also giving you small amount of money you may spend to buy a ",
     "regular bomb. The more questions you answered the more money you earned.",
     "     The game has 20 levels.",

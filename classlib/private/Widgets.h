@@ -27,16 +27,15 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         TMouseButton b;
         if (ButtonFromQt(e->button(), b))
-            owner_->MouseDownFromQt(b, ShiftFromQt(e->modifiers(), e->buttons()),
-                                    e->position().toPoint().x(), e->position().toPoint().y());
+            owner_->MouseDownFromQt(b, ShiftFromQt(e->modifiers(), e->buttons()), e->position().toPoint().x(),
+                                    e->position().toPoint().y());
         if (forwardMouse) Base::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         TMouseButton b;
         const QPoint p = e->position().toPoint();
         if (ButtonFromQt(e->button(), b))
-            owner_->MouseUpFromQt(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y(),
-                                  this->rect().contains(p));
+            owner_->MouseUpFromQt(b, ShiftFromQt(e->modifiers(), e->buttons()), p.x(), p.y(), this->rect().contains(p));
         if (forwardMouse) Base::mouseReleaseEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {

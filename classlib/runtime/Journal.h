@@ -11,11 +11,11 @@
 namespace cl::journal {
 
 struct Entry {
-    String kind;      // "MessageBox", "ShowModal", "Sleep", "Process", "Shell",
-                      // "Minimize", "Restore", "Media", "ErrorBox", "Halt", ...
-    String caption;   // caption or file name
-    String text;      // message text, argument text or media operation
-    String detail;    // buttons, working folder, ...
+    String kind;     // "MessageBox", "ShowModal", "Sleep", "Process", "Shell",
+                     // "Minimize", "Restore", "Media", "ErrorBox", "Halt", ...
+    String caption;  // caption or file name
+    String text;     // message text, argument text or media operation
+    String detail;   // buttons, working folder, ...
 };
 
 void SetRecording(bool on);

@@ -135,8 +135,8 @@ int Random(int range) {
         int v = Script().front();
         Script().pop_front();
         if (v < 0 || v >= range)
-            throw std::logic_error("scripted random value " + std::to_string(v) +
-                                   " outside 0.." + std::to_string(range - 1));
+            throw std::logic_error("scripted random value " + std::to_string(v) + " outside 0.." +
+                                   std::to_string(range - 1));
         return v;
     }
     // Scaling the 32-bit draw keeps every value equally likely enough and
@@ -234,8 +234,7 @@ bool File::OpenRewrite(const String& path) {
     String native = NativePath(path);
     struct stat st {};
     // A read-only file cannot be rewritten, whoever runs the program.
-    if (stat(native.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR)))
-        return false;
+    if (stat(native.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !(st.st_mode & S_IWUSR))) return false;
     file_ = std::fopen(native.c_str(), "wb");
     path_ = path;
     return file_ != nullptr;
@@ -259,7 +258,8 @@ void File::Finish() {
     const bool flushed = std::fflush(file_) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!flushed || !closed) throw EInOutError(String(flushed ? "Close" : "Flush") + " error on file " + PathAsText(path_));
+    if (!flushed || !closed)
+        throw EInOutError(String(flushed ? "Close" : "Flush") + " error on file " + PathAsText(path_));
 }
 
 void File::Check(bool ok, const char* what) {
@@ -358,8 +358,10 @@ FileRead ReadFileWithin(const String& path, size_t limit, String& content) {
         // The size told is only what the file held when asked: reading one
         // byte beyond the limit shows a file that has grown since.
         AppendUpTo(file, limit + 1, content);
-        if (std::ferror(file)) result = FileRead::Failed;
-        else if (content.size() <= limit) result = FileRead::Read;
+        if (std::ferror(file))
+            result = FileRead::Failed;
+        else if (content.size() <= limit)
+            result = FileRead::Read;
     }
     std::fclose(file);
     if (result != FileRead::Read) content.clear();
@@ -464,8 +466,7 @@ void Sleep(int milliseconds) {
 
 uint64_t TickCount() {
     using namespace std::chrono;
-    return static_cast<uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace cl

@@ -79,8 +79,8 @@ void SetCommandLine(const String& exePath, const std::vector<String>& args);
 // again, the end-to-end run played on a known maze).
 inline constexpr const char* RandomSeedVariable = "SUITE_RANDOM_SEED";
 void Randomize();
-void RandSeed(uint32_t seed);     // seed with a fixed value (tests)
-int Random(int range);            // 0 .. range-1 with equal chance
+void RandSeed(uint32_t seed);  // seed with a fixed value (tests)
+int Random(int range);         // 0 .. range-1 with equal chance
 // Tests may queue the next values that Random returns (each must be below
 // the range asked for); scripted values are used before the generator.
 void ScriptRandom(const std::vector<int>& values);
@@ -116,18 +116,18 @@ public:
     bool OpenRewrite(const String& path);    // create or truncate, writing
     bool OpenReadWrite(const String& path);  // existing writable regular file
     bool IsOpen() const { return file_ != nullptr; }
-    void Close();                            // never raises
+    void Close();  // never raises
     // Ends a write: flushes and closes, raising EInOutError when either
     // fails (a full disk shows only here, the writes themselves are buffered).
     void Finish();
 
     bool Eof();
-    uint8_t ReadByte();                      // raises at end of file
-    String ReadRest();                       // every byte up to the end, in blocks
-    String ReadAtMost(size_t limit);         // the next bytes up to the end, at most limit
+    uint8_t ReadByte();               // raises at end of file
+    String ReadRest();                // every byte up to the end, in blocks
+    String ReadAtMost(size_t limit);  // the next bytes up to the end, at most limit
     void WriteByte(uint8_t byte);
     void Write(const String& text);
-    void WriteLine(const String& text);      // text + CR LF
+    void WriteLine(const String& text);  // text + CR LF
     void Flush();
 
 private:
@@ -141,7 +141,7 @@ private:
 // whatever the user (also root).
 bool CanOpenReadWrite(const String& path);
 bool FileExists(const String& path);
-bool EraseFile(const String& path);       // true when it was erased
+bool EraseFile(const String& path);  // true when it was erased
 // Whole content of a file as bytes; false when it cannot be read.
 bool ReadWholeFile(const String& path, String& content);
 // The first bytes of a file, at most limit of them, so that a huge file

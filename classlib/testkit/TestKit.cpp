@@ -81,9 +81,7 @@ bool TempSuite::Exists(const String& relative) const { return fs::exists(cl::Nat
 
 void TempSuite::MakeFolder(const String& relative) const { fs::create_directories(cl::NativePath(Path(relative))); }
 
-void TempSuite::MakeReadOnly(const String& relative) const {
-    chmod(cl::NativePath(Path(relative)).c_str(), 0444);
-}
+void TempSuite::MakeReadOnly(const String& relative) const { chmod(cl::NativePath(Path(relative)).c_str(), 0444); }
 
 void TempSuite::Remove(const String& relative) const {
     std::error_code ignored;
@@ -91,8 +89,8 @@ void TempSuite::Remove(const String& relative) const {
 }
 
 const std::vector<String> ForeignFolderNames = {
-    "Sch\xC3\xBCler suite",                              // Schüler suite
-    "\xD0\xA3\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xBA",          // Ученик
+    "Sch\xC3\xBCler suite",                                           // Schüler suite
+    "\xD0\xA3\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xBA",               // Ученик
     "\xE5\xAD\xA6\xE7\x94\x9F \xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF",  // 学生 データ
 };
 
@@ -192,8 +190,7 @@ int RunRealProgram(const String& program, const std::vector<String>& args) {
 
 // ---- running a program ---------------------------------------------------
 
-void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
-                  const std::vector<String>& args) {
+void StartProgram(const std::function<void()>& mainBlock, const String& exePath, const std::vector<String>& args) {
     cl::SetCommandLine(exePath, args);
     mainBlock();
     ProcessEvents();
@@ -450,12 +447,12 @@ Qt::Key QtKey(uint16_t vk) {
         Qt::Key qt;
     };
     static const Pair kKeys[] = {
-        {cl::VK_BACK, Qt::Key_Backspace}, {cl::VK_TAB, Qt::Key_Tab},     {cl::VK_RETURN, Qt::Key_Return},
+        {cl::VK_BACK, Qt::Key_Backspace}, {cl::VK_TAB, Qt::Key_Tab},         {cl::VK_RETURN, Qt::Key_Return},
         {cl::VK_SHIFT, Qt::Key_Shift},    {cl::VK_CONTROL, Qt::Key_Control}, {cl::VK_MENU, Qt::Key_Alt},
-        {cl::VK_ESCAPE, Qt::Key_Escape},  {cl::VK_SPACE, Qt::Key_Space}, {cl::VK_PRIOR, Qt::Key_PageUp},
-        {cl::VK_NEXT, Qt::Key_PageDown},  {cl::VK_END, Qt::Key_End},     {cl::VK_HOME, Qt::Key_Home},
-        {cl::VK_LEFT, Qt::Key_Left},      {cl::VK_UP, Qt::Key_Up},       {cl::VK_RIGHT, Qt::Key_Right},
-        {cl::VK_DOWN, Qt::Key_Down},      {cl::VK_INSERT, Qt::Key_Insert}, {cl::VK_DELETE, Qt::Key_Delete},
+        {cl::VK_ESCAPE, Qt::Key_Escape},  {cl::VK_SPACE, Qt::Key_Space},     {cl::VK_PRIOR, Qt::Key_PageUp},
+        {cl::VK_NEXT, Qt::Key_PageDown},  {cl::VK_END, Qt::Key_End},         {cl::VK_HOME, Qt::Key_Home},
+        {cl::VK_LEFT, Qt::Key_Left},      {cl::VK_UP, Qt::Key_Up},           {cl::VK_RIGHT, Qt::Key_Right},
+        {cl::VK_DOWN, Qt::Key_Down},      {cl::VK_INSERT, Qt::Key_Insert},   {cl::VK_DELETE, Qt::Key_Delete},
     };
     for (const Pair& p : kKeys)
         if (p.vk == vk) return p.qt;
@@ -513,8 +510,8 @@ void MouseMove(cl::TControl* control, int x, int y, cl::TShiftState buttonsHeld)
     if (buttonsHeld & cl::ssLeft) buttons |= Qt::LeftButton;
     if (buttonsHeld & cl::ssRight) buttons |= Qt::RightButton;
     if (buttonsHeld & cl::ssMiddle) buttons |= Qt::MiddleButton;
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                     buttons, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), widget->mapToGlobal(QPointF(x, y)), Qt::NoButton, buttons,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
     ProcessEvents();
 }
@@ -529,10 +526,14 @@ void TypeText(cl::TControl* control, const String& text) {
         const QString ch = cl::qt::ToQt(String(1, c));
         const char16_t u = ch.at(0).unicode();
         int key = Qt::Key_unknown;
-        if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
-        else if (u >= 'A' && u <= 'Z') key = Qt::Key_A + (u - 'A');
-        else if (u >= '0' && u <= '9') key = Qt::Key_0 + (u - '0');
-        else if (u == ' ') key = Qt::Key_Space;
+        if (u >= 'a' && u <= 'z')
+            key = Qt::Key_A + (u - 'a');
+        else if (u >= 'A' && u <= 'Z')
+            key = Qt::Key_A + (u - 'A');
+        else if (u >= '0' && u <= '9')
+            key = Qt::Key_0 + (u - '0');
+        else if (u == ' ')
+            key = Qt::Key_Space;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch);
         QApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, ch);
@@ -587,8 +588,9 @@ void SetScreenSize(int width, int height) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     void* function = native ? native->nativeResourceForIntegration("setConfiguration") : nullptr;
     if (!function) throw std::logic_error("the platform cannot change its screen (run on \"offscreen\")");
-    const QJsonObject screen{{"name", ""}, {"x", 0}, {"y", 0}, {"width", width}, {"height", height},
-                             {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+    const QJsonObject screen{{"name", ""},           {"x", 0},           {"y", 0},
+                             {"width", width},       {"height", height}, {"logicalDpi", 96},
+                             {"logicalBaseDpi", 96}, {"dpr", 1.0}};
     const QJsonObject configuration{{"screens", QJsonArray{screen}}};
     using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
     reinterpret_cast<SetConfiguration>(function)(configuration, native);

@@ -72,8 +72,7 @@ int RunRealProgram(const String& program, const std::vector<String>& args);
 // Runs a program's main block with the given executable path and
 // arguments. In test mode Run shows the main form and returns, so the test
 // goes on driving the program's forms afterwards.
-void StartProgram(const std::function<void()>& mainBlock, const String& exePath,
-                  const std::vector<String>& args);
+void StartProgram(const std::function<void()>& mainBlock, const String& exePath, const std::vector<String>& args);
 // Whether the program has ended (halted, or its main form closed).
 bool ProgramEnded();
 // Destroys the forms the program made and clears its end, so that the next
@@ -217,8 +216,8 @@ bool PlacedByFrameCorner(const cl::TForm& form);
 
 // ---- pictures ---------------------------------------------------------------
 
-QImage Grab(cl::TControl* control);  // the control as shown on screen
-QImage Surface(cl::TPaintBox* box);  // what has been drawn on its canvas
+QImage Grab(cl::TControl* control);         // the control as shown on screen
+QImage Surface(cl::TPaintBox* box);         // what has been drawn on its canvas
 QImage Picture(const cl::TBitmap& bitmap);  // the bitmap's pixels
 void SaveScreenshot(cl::TControl* control, const String& path);
 

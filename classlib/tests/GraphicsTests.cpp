@@ -106,10 +106,10 @@ TEST(GraphicsColorTest, ColorToRgbSwapsToRgbAndResolvesSystemColours) {
         TColor color;
         uint32_t rgb;
     } cases[] = {
-        {clRed, 0xFF0000},       {clBlue, 0x0000FF},       {clOlive, 0x808000},      {0x123456, 0x563412},
-        {clBtnFace, 0xF0F0F0},   {clWindow, 0xFFFFFF},     {clWindowText, 0x000000}, {clBtnText, 0x000000},
-        {clInfoText, 0x000000},  {clInfoBk, 0xFFFFE1},     {clBtnShadow, 0xA0A0A0},  {clBtnHighlight, 0xFFFFFF},
-        {clGrayText, 0x6D6D6D},  {clScrollBar, 0xC8C8C8},  {clBackground, 0x004E98},
+        {clRed, 0xFF0000},      {clBlue, 0x0000FF},      {clOlive, 0x808000},      {0x123456, 0x563412},
+        {clBtnFace, 0xF0F0F0},  {clWindow, 0xFFFFFF},    {clWindowText, 0x000000}, {clBtnText, 0x000000},
+        {clInfoText, 0x000000}, {clInfoBk, 0xFFFFE1},    {clBtnShadow, 0xA0A0A0},  {clBtnHighlight, 0xFFFFFF},
+        {clGrayText, 0x6D6D6D}, {clScrollBar, 0xC8C8C8}, {clBackground, 0x004E98},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorToRGB(c.color), c.rgb) << std::hex << c.color;
     EXPECT_EQ(qt::ToQColor(clBtnFace), QColor(240, 240, 240));
@@ -187,7 +187,7 @@ TEST(GraphicsFontBridgeTest, WindowsFacesMapToInstalledFaces) {
     struct Case {
         const char* windows;
         const char* installed;
-    } cases[] = {{"Arial", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+    } cases[] = {{"Arial", "Liberation Sans"},       {"Times New Roman", "Liberation Serif"},
                  {"Courier New", "Liberation Mono"}, {"MS Sans Serif", "Liberation Sans"},
                  {"arial", "Liberation Sans"},       {"Some Other Face", "Some Other Face"}};
     for (const Case& c : cases) {
@@ -281,11 +281,11 @@ TEST(GraphicsCanvasTest, EllipseTouchesEveryEdgeOfItsBoxAndNothingOutside) {
     s.canvas.Brush.Color = clRed;
     s.canvas.Ellipse(10, 10, 40, 55);
     EXPECT_EQ(ChangedBox(s.original, s.image), (Box{10, 10, 39, 54}));
-    EXPECT_EQ(s.At(25, 32), Rgb(clRed));     // inside: brush
-    EXPECT_EQ(s.At(10, 32), Rgb(clBlack));   // left edge: pen
-    EXPECT_EQ(s.At(39, 32), Rgb(clBlack));   // right edge
-    EXPECT_EQ(s.At(24, 54), Rgb(clBlack));   // bottom edge
-    EXPECT_TRUE(s.Unchanged(10, 10));        // a corner of the box is outside the ellipse
+    EXPECT_EQ(s.At(25, 32), Rgb(clRed));    // inside: brush
+    EXPECT_EQ(s.At(10, 32), Rgb(clBlack));  // left edge: pen
+    EXPECT_EQ(s.At(39, 32), Rgb(clBlack));  // right edge
+    EXPECT_EQ(s.At(24, 54), Rgb(clBlack));  // bottom edge
+    EXPECT_TRUE(s.Unchanged(10, 10));       // a corner of the box is outside the ellipse
     EXPECT_TRUE(s.Unchanged(39, 54));
 }
 

@@ -149,8 +149,10 @@ TEST_P(KeyboardNavigation, SkipsEveryControlWithoutATabStop) {
     NavigationForm f;
     ShowActive(f.form);
     ASSERT_EQ(FocusedWidget(), qt::WidgetOf(f.first)) << "the first tab stop has the focus when shown";
-    const std::vector<QWidget*> forward = {qt::WidgetOf(f.first), qt::WidgetOf(f.edit), qt::WidgetOf(f.last), qt::WidgetOf(f.first)};
-    const std::vector<QWidget*> backward = {qt::WidgetOf(f.edit), qt::WidgetOf(f.first), qt::WidgetOf(f.last), qt::WidgetOf(f.edit)};
+    const std::vector<QWidget*> forward = {qt::WidgetOf(f.first), qt::WidgetOf(f.edit), qt::WidgetOf(f.last),
+                                           qt::WidgetOf(f.first)};
+    const std::vector<QWidget*> backward = {qt::WidgetOf(f.edit), qt::WidgetOf(f.first), qt::WidgetOf(f.last),
+                                            qt::WidgetOf(f.edit)};
     // Edits keep the arrow keys for their caret, so the walk starts on buttons.
     f.last->SetFocus();
     std::vector<QWidget*> visited;
@@ -161,11 +163,12 @@ TEST_P(KeyboardNavigation, SkipsEveryControlWithoutATabStop) {
             (c.forward ? f.last : f.first)->SetFocus();
             continue;
         }
-        QTest::keyClick(from, c.key == VK_TAB ? Qt::Key_Tab
-                              : c.key == VK_LEFT ? Qt::Key_Left
-                              : c.key == VK_UP   ? Qt::Key_Up
-                              : c.key == VK_RIGHT ? Qt::Key_Right
-                                                  : Qt::Key_Down,
+        QTest::keyClick(from,
+                        c.key == VK_TAB     ? Qt::Key_Tab
+                        : c.key == VK_LEFT  ? Qt::Key_Left
+                        : c.key == VK_UP    ? Qt::Key_Up
+                        : c.key == VK_RIGHT ? Qt::Key_Right
+                                            : Qt::Key_Down,
                         c.shift & ssShift ? Qt::ShiftModifier : Qt::NoModifier);
         testkit::ProcessEvents();
         EXPECT_NE(FocusedWidget(), qt::WidgetOf(f.memo)) << c.name << " step " << i;
@@ -174,14 +177,12 @@ TEST_P(KeyboardNavigation, SkipsEveryControlWithoutATabStop) {
     EXPECT_EQ(visited, c.forward ? forward : backward) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardNavigation,
-                         ::testing::Values(NavigationCase{"Tab", VK_TAB, 0, true},
-                                           NavigationCase{"ShiftTab", VK_TAB, ssShift, false},
-                                           NavigationCase{"Right", VK_RIGHT, 0, true},
-                                           NavigationCase{"Down", VK_DOWN, 0, true},
-                                           NavigationCase{"Left", VK_LEFT, 0, false},
-                                           NavigationCase{"Up", VK_UP, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardNavigation,
+    ::testing::Values(NavigationCase{"Tab", VK_TAB, 0, true}, NavigationCase{"ShiftTab", VK_TAB, ssShift, false},
+                      NavigationCase{"Right", VK_RIGHT, 0, true}, NavigationCase{"Down", VK_DOWN, 0, true},
+                      NavigationCase{"Left", VK_LEFT, 0, false}, NavigationCase{"Up", VK_UP, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyboardNavigationOrder, FollowsTabOrderAndAControlWithoutATabStopCanStillBeClicked) {
     auto* form = new TForm();
@@ -296,9 +297,9 @@ TEST_P(Placement, AFormThatWouldCrossAnEdgeIsMovedInsideKeepingItsSize) {
     };
     const Case cases[] = {
         {poDesigned, w - 100, h - 50, 360, 250},  // beyond the bottom right corner
-        {poDesigned, -40, -30, 360, 250},          // beyond the top left corner
-        {poDefault, 0, 0, 700, h + 100},           // taller than the screen: its top on the screen's
-        {poScreenCenter, 0, 0, w + 50, 300},       // wider than the screen
+        {poDesigned, -40, -30, 360, 250},         // beyond the top left corner
+        {poDefault, 0, 0, 700, h + 100},          // taller than the screen: its top on the screen's
+        {poScreenCenter, 0, 0, w + 50, 300},      // wider than the screen
     };
     for (const Case& c : cases) {
         auto* form = new TForm();

@@ -25,14 +25,28 @@ TEST(Conversion, FollowsTheTypedNumberRule) {
         int32_t value;
     };
     const Case cases[] = {
-        {"12", true, 12},         {"  7", true, 7},           {"+5", true, 5},
-        {"-5", true, -5},         {"$1F", true, 31},          {"$ff", true, 255},
-        {"$FFFFFFFF", true, -1},  {"2147483647", true, 2147483647},
-        {"-2147483648", true, INT32_MIN},                     {"2147483648", false, 214748364},
-        {"", false, 0},           {"   ", false, 0},          {"abc", false, 0},
-        {"12a", false, 12},       {"-5x", false, 5},          {"1 2", false, 1},
-        {"+", false, 0},          {"$", false, 0},            {"$1G", false, 1},
-        {"7 ", false, 7},         {"-$5", false, 0},          {"$100000000", false, 0x10000000},
+        {"12", true, 12},
+        {"  7", true, 7},
+        {"+5", true, 5},
+        {"-5", true, -5},
+        {"$1F", true, 31},
+        {"$ff", true, 255},
+        {"$FFFFFFFF", true, -1},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 214748364},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"12a", false, 12},
+        {"-5x", false, 5},
+        {"1 2", false, 1},
+        {"+", false, 0},
+        {"$", false, 0},
+        {"$1G", false, 1},
+        {"7 ", false, 7},
+        {"-$5", false, 0},
+        {"$100000000", false, 0x10000000},
     };
     for (const Case& c : cases) {
         NumberConversion r = ConvertNumber(c.text);
@@ -302,10 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
     Openings, Unanswered,
     ::testing::Values(
         UnansweredCase{"ModalForm", [](TForm& form) { form.ShowModal(); }, "TwoButtonForm \"Inner\""},
-        UnansweredCase{"MessageBox",
-                       [](TForm&) { Application->MessageBox("Once more?", "Again", MB_YESNO); }, "\"Again\""},
-        UnansweredCase{"MessageDlg", [](TForm&) { MessageDlg("Sure?", mtConfirmation, mbYes | mbNo); },
-                       "\"Confirm\""}),
+        UnansweredCase{"MessageBox", [](TForm&) { Application->MessageBox("Once more?", "Again", MB_YESNO); },
+                       "\"Again\""},
+        UnansweredCase{"MessageDlg", [](TForm&) { MessageDlg("Sure?", mtConfirmation, mbYes | mbNo); }, "\"Confirm\""}),
     [](const ::testing::TestParamInfo<UnansweredCase>& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxes, AreJournalledWithTheirButtons) {
@@ -328,13 +341,13 @@ TEST(Edit, KeysArriveAsDownPressInsertionChangeInOrder) {
     edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { order.push_back("down " + IntToStr(key)); };
     edit->OnKeyPress = [&](TObject*, char& key) {
         order.push_back(String("press ") + key);
-        if (key == 'x') key = 0;  // swallowed
+        if (key == 'x') key = 0;    // swallowed
         if (key == 'a') key = 'b';  // replaced
     };
     edit->OnChange = [&](TObject*) { order.push_back("change " + edit->Text()); };
     testkit::TypeText(edit, "1xa");
-    const std::vector<String> expected = {"down 49", "press 1", "change 1", "down 88", "press x",
-                                          "down 65", "press a", "change 1b"};
+    const std::vector<String> expected = {"down 49", "press 1", "change 1", "down 88",
+                                          "press x", "down 65", "press a",  "change 1b"};
     EXPECT_EQ(order, expected);
     order.clear();
     testkit::PressEnter(edit);

@@ -114,8 +114,8 @@ void WriteWave(const fs::path& path, int milliseconds) {
     PutLE(out, 36 + dataBytes, 4);
     out << "WAVEfmt ";
     PutLE(out, 16, 4);
-    PutLE(out, 1, 2);         // PCM
-    PutLE(out, 1, 2);         // mono
+    PutLE(out, 1, 2);  // PCM
+    PutLE(out, 1, 2);  // mono
     PutLE(out, rate, 4);
     PutLE(out, rate * 2, 4);  // bytes per second
     PutLE(out, 2, 2);         // block align

@@ -45,15 +45,15 @@ class PathAsText : public testing::TestWithParam<PathTextCase> {};
 
 TEST_P(PathAsText, ShowsWhatTheCodePageHas) { EXPECT_EQ(cl::PathAsText(GetParam().path), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, PathAsText,
-    testing::Values(PathTextCase{"Ascii", "/home/a b/Logo.bmp", "/home/a b/Logo.bmp"},
-                    PathTextCase{"Accents", "/Sch\xC3\xBCler/\xC3\xA9t\xC3\xA9", "/Sch\xFCler/\xE9t\xE9"},
-                    PathTextCase{"EuroAndDash", "\xE2\x82\xAC\xE2\x80\x93", "\x80\x96"},
-                    PathTextCase{"Cyrillic", "/\xD0\xA3\xD1\x87/x", "/?\?/x"},
-                    PathTextCase{"NotUtf8", "/a\xFC\xC3/\xE2\x82", "/a\xFC\xC3/\xE2\x82"},
-                    PathTextCase{"Overlong", "\xC0\xAF\xE0\x80\xAF", "\xC0\xAF\xE0\x80\xAF"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, PathAsText,
+                         testing::Values(PathTextCase{"Ascii", "/home/a b/Logo.bmp", "/home/a b/Logo.bmp"},
+                                         PathTextCase{"Accents", "/Sch\xC3\xBCler/\xC3\xA9t\xC3\xA9",
+                                                      "/Sch\xFCler/\xE9t\xE9"},
+                                         PathTextCase{"EuroAndDash", "\xE2\x82\xAC\xE2\x80\x93", "\x80\x96"},
+                                         PathTextCase{"Cyrillic", "/\xD0\xA3\xD1\x87/x", "/?\?/x"},
+                                         PathTextCase{"NotUtf8", "/a\xFC\xC3/\xE2\x82", "/a\xFC\xC3/\xE2\x82"},
+                                         PathTextCase{"Overlong", "\xC0\xAF\xE0\x80\xAF", "\xC0\xAF\xE0\x80\xAF"}),
+                         [](const auto& info) { return info.param.name; });
 
 // ---- paths and arguments of a real start ---------------------------------------------
 
@@ -247,16 +247,15 @@ TEST_P(BmpGuard, RefusesBeforeDecoding) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Declared, BmpGuard,
-    testing::Values(GuardCase{"TallStrip", BmpDeclaring(8, 3800000, 155), "more than 8192 a side"},
-                    GuardCase{"WideStrip", BmpDeclaring(9000, 1), "more than 8192 a side"},
-                    GuardCase{"TopDownTall", BmpDeclaring(8, -3800000), "more than 8192 a side"},
-                    GuardCase{"HugeSquare", BmpDeclaring(5700, 5700), "more than 8294400 in all"},
-                    GuardCase{"NoPixels", BmpDeclaring(0, 5), "0 x 5 pixels"},
-                    GuardCase{"AtTheLimit", BmpDeclaring(3840, 2160), ""},
-                    GuardCase{"Small", BmpDeclaring(4, 4, 48), ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Declared, BmpGuard,
+                         testing::Values(GuardCase{"TallStrip", BmpDeclaring(8, 3800000, 155), "more than 8192 a side"},
+                                         GuardCase{"WideStrip", BmpDeclaring(9000, 1), "more than 8192 a side"},
+                                         GuardCase{"TopDownTall", BmpDeclaring(8, -3800000), "more than 8192 a side"},
+                                         GuardCase{"HugeSquare", BmpDeclaring(5700, 5700), "more than 8294400 in all"},
+                                         GuardCase{"NoPixels", BmpDeclaring(0, 5), "0 x 5 pixels"},
+                                         GuardCase{"AtTheLimit", BmpDeclaring(3840, 2160), ""},
+                                         GuardCase{"Small", BmpDeclaring(4, 4, 48), ""}),
+                         [](const auto& info) { return info.param.name; });
 
 // A bitmap whose file ends inside its pixel rows cannot be decoded, as a
 // bitmap with no rows cannot: the picture stays empty.
@@ -267,10 +266,8 @@ TEST(PictureFiles, ABitmapCutInsideItsPixelRowsIsNotValid) {
         bool valid;
     };
     const Cut cuts[] = {
-        {"Whole", BmpDeclaring(4, 4, 48), true},
-        {"ALastByteShort", BmpDeclaring(4, 4, 47), false},
-        {"HalfTheRows", BmpDeclaring(4, 4, 24), false},
-        {"TopDownHalfTheRows", BmpDeclaring(4, -4, 24), false},
+        {"Whole", BmpDeclaring(4, 4, 48), true},        {"ALastByteShort", BmpDeclaring(4, 4, 47), false},
+        {"HalfTheRows", BmpDeclaring(4, 4, 24), false}, {"TopDownHalfTheRows", BmpDeclaring(4, -4, 24), false},
         {"NoRows", BmpDeclaring(4, 4, 0), false},
     };
     testkit::TempSuite suite;

@@ -32,19 +32,18 @@ TEST(SplitCommandLine, FollowsTheWindowsRules) {
         {"\"C:\\My Games\\Wimbrel\\Wimbrel.exe\" Pellix\\Pellix.exe FRACTIONS SOUND OPEN",
          {"C:\\My Games\\Wimbrel\\Wimbrel.exe", "Pellix\\Pellix.exe", "FRACTIONS", "SOUND", "OPEN"}},
         {"\"/suite/Dovrane/Dovrane.exe\" ", {"/suite/Dovrane/Dovrane.exe"}},  // empty argument text
-        {"\"/p\"  5   SOUND", {"/p", "5", "SOUND"}},                             // several blanks
-        {"\"/p\"\t5 \t SOUND\t", {"/p", "5", "SOUND"}},                         // tabs
-        {"  LCM 3", {"LCM", "3"}},                                              // leading blanks
+        {"\"/p\"  5   SOUND", {"/p", "5", "SOUND"}},                          // several blanks
+        {"\"/p\"\t5 \t SOUND\t", {"/p", "5", "SOUND"}},                       // tabs
+        {"  LCM 3", {"LCM", "3"}},                                            // leading blanks
         {"", {}},
         {"   ", {}},
-        {"a \"\" b", {"a", "", "b"}},                                           // quoted empty word
-        {"\"say \"\"hi\"\"\" x", {"say \"hi\"", "x"}},                          // "" inside quotes
-        {"pre\"fix mid\"post next", {"prefix midpost", "next"}},                // quotes inside a word
-        {"\"C:\\dir\\\" arg", {"C:\\dir\\", "arg"}},                            // backslash is ordinary
-        {"\"open to the end", {"open to the end"}},                             // unclosed quote
+        {"a \"\" b", {"a", "", "b"}},                             // quoted empty word
+        {"\"say \"\"hi\"\"\" x", {"say \"hi\"", "x"}},            // "" inside quotes
+        {"pre\"fix mid\"post next", {"prefix midpost", "next"}},  // quotes inside a word
+        {"\"C:\\dir\\\" arg", {"C:\\dir\\", "arg"}},              // backslash is ordinary
+        {"\"open to the end", {"open to the end"}},               // unclosed quote
     };
-    for (const SplitCase& c : cases)
-        EXPECT_EQ(cl::SplitCommandLine(c.line), c.words) << "line: [" << c.line << "]";
+    for (const SplitCase& c : cases) EXPECT_EQ(cl::SplitCommandLine(c.line), c.words) << "line: [" << c.line << "]";
 }
 
 // ---- starting a program -----------------------------------------------------
@@ -122,8 +121,8 @@ TEST_F(StartProgram, ThePathIsTakenWholeAndEveryWordArrivesWholeWhateverTheirLen
     ASSERT_TRUE(cl::StartProgramAndWait(program.string(), {trainer, "FRACTIONS", "SOUND", "OPEN"}));
 
     const std::vector<String> lines = Lines(ReadText(odd / "child.out"));
-    const std::vector<String> expected = {program.string(), trainer, "FRACTIONS", "SOUND", "OPEN",
-                                          "cwd=" + odd.string()};
+    const std::vector<String> expected = {program.string(), trainer, "FRACTIONS",
+                                          "SOUND",          "OPEN",  "cwd=" + odd.string()};
     EXPECT_EQ(lines, expected);
 }
 
@@ -160,7 +159,9 @@ TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
     fs::permissions(text, fs::perms::owner_all);
 
     const std::vector<String> programs = {
-        (folder_ / "Missing.exe").string(), plain.string(), text.string(),
+        (folder_ / "Missing.exe").string(),
+        plain.string(),
+        text.string(),
         folder_.string(),  // a folder
         "",
     };

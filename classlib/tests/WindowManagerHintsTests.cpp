@@ -44,12 +44,10 @@ const HintsCase kHintsCases[] = {
     {"SingleWithoutIcons", bsSingle, 0, kFrame, kFuncMove, Qt::Window},
     {"SingleWithAllIcons", bsSingle, kAllIcons, kFrame | kDecorMenu | kDecorMinimize,
      kFuncMove | kFuncClose | kFuncMinimize, Qt::Window},
-    {"SizeableWithAllIcons", bsSizeable, kAllIcons,
-     kSizeableFrame | kDecorMenu | kDecorMinimize | kDecorMaximize,
+    {"SizeableWithAllIcons", bsSizeable, kAllIcons, kSizeableFrame | kDecorMenu | kDecorMinimize | kDecorMaximize,
      kFuncMove | kFuncResize | kFuncClose | kFuncMinimize | kFuncMaximize, Qt::Window},
     // No frame at all: the window manager may still close and minimise it.
-    {"NoBorderWithSystemMenuAndMinimise", bsNone, biSystemMenu | biMinimize, 0, kFuncClose | kFuncMinimize,
-     Qt::Window},
+    {"NoBorderWithSystemMenuAndMinimise", bsNone, biSystemMenu | biMinimize, 0, kFuncClose | kFuncMinimize, Qt::Window},
 };
 
 void PrintTo(const HintsCase& c, std::ostream* out) { *out << c.name; }

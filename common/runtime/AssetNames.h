@@ -41,9 +41,8 @@ inline constexpr const char* HappyFace = "happy_face.bmp";
 
 // The sixteen cell pictures (CellPixels square), in the order the game
 // creates and loads them.
-inline constexpr std::array<const char*, 16> CellPictures = {
-    Road, Brick, Enter, Exit, Door, Gold, Money, Diamond,
-    Torch, FirstAid, Hare, Wolf, Fox, Bear, Me, Outside};
+inline constexpr std::array<const char*, 16> CellPictures = {Road,  Brick,    Enter, Exit, Door, Gold, Money, Diamond,
+                                                             Torch, FirstAid, Hare,  Wolf, Fox,  Bear, Me,    Outside};
 
 // Side panel: the face between the direction buttons (shown stretched to
 // 35 x 35, so drawn larger) and the three counter pictures (cell pictures).
@@ -58,9 +57,8 @@ inline constexpr const char* MovedSound = "Moved.wav";
 inline constexpr const char* ItemPickedSound = "SF023_SS01.WAV";
 inline constexpr const char* LevelCompleteSound = "TREVAST1_SS01.WAV";
 
-inline constexpr std::array<const char*, 7> Sounds = {
-    DoorbellSound, DoorOpenedSound, DoorLockedSound, BeEatenSound,
-    MovedSound, ItemPickedSound, LevelCompleteSound};
+inline constexpr std::array<const char*, 7> Sounds = {DoorbellSound, DoorOpenedSound, DoorLockedSound,   BeEatenSound,
+                                                      MovedSound,    ItemPickedSound, LevelCompleteSound};
 
 }  // namespace wimbrel
 
@@ -82,16 +80,24 @@ struct PieceSet {
 };
 
 // Cells of 60 pixels and more (the tile inside a cell is CellSize - 4).
-inline constexpr PieceSet LargeSet = {
-    56, "Unknown1.bmp", "Bomb1.bmp", "Bomb3.bmp", "Bomb_.bmp", "Time1.bmp",
-    {"Red1.bmp", "Green1.bmp", "Blue1.bmp", "Yellow1.bmp", "Purple1.bmp",
-     "Olive1.bmp", "Aqua1.bmp", "Pink1.bmp", "Brown1.bmp"}};
+inline constexpr PieceSet LargeSet = {56,
+                                      "Unknown1.bmp",
+                                      "Bomb1.bmp",
+                                      "Bomb3.bmp",
+                                      "Bomb_.bmp",
+                                      "Time1.bmp",
+                                      {"Red1.bmp", "Green1.bmp", "Blue1.bmp", "Yellow1.bmp", "Purple1.bmp",
+                                       "Olive1.bmp", "Aqua1.bmp", "Pink1.bmp", "Brown1.bmp"}};
 
 // Cells under 60 pixels; the colour bomb reuses the small regular bomb.
-inline constexpr PieceSet SmallSet = {
-    40, "Unknown2.bmp", "Bomb2.bmp", "Bomb4.bmp", "Bomb2.bmp", "Time2.bmp",
-    {"Red2.bmp", "Green2.bmp", "Blue2.bmp", "Yellow2.bmp", "Purple2.bmp",
-     "Olive2.bmp", "Aqua2.bmp", "Pink2.bmp", "Brown2.bmp"}};
+inline constexpr PieceSet SmallSet = {40,
+                                      "Unknown2.bmp",
+                                      "Bomb2.bmp",
+                                      "Bomb4.bmp",
+                                      "Bomb2.bmp",
+                                      "Time2.bmp",
+                                      {"Red2.bmp", "Green2.bmp", "Blue2.bmp", "Yellow2.bmp", "Purple2.bmp",
+                                       "Olive2.bmp", "Aqua2.bmp", "Pink2.bmp", "Brown2.bmp"}};
 
 inline constexpr int SmallSetBelowCellSize = 60;
 
@@ -103,9 +109,9 @@ inline constexpr PictureFile GameOverBanner = {"GameOver.bmp", 600, 200};
 
 inline constexpr int BackgroundWidth = 1280;
 inline constexpr int BackgroundHeight = 960;
-inline constexpr std::array<const char*, 10> Backgrounds = {
-    "Level0.jpg", "Level1.jpg", "Level2.jpg", "Level3.jpg", "Level4.jpg",
-    "Level5.jpg", "Level6.jpg", "Level7.jpg", "Level8.jpg", "Level9.jpg"};
+inline constexpr std::array<const char*, 10> Backgrounds = {"Level0.jpg", "Level1.jpg", "Level2.jpg", "Level3.jpg",
+                                                            "Level4.jpg", "Level5.jpg", "Level6.jpg", "Level7.jpg",
+                                                            "Level8.jpg", "Level9.jpg"};
 
 }  // namespace trevast
 
@@ -120,8 +126,7 @@ inline constexpr PictureFile HiddenMazeGame = {"Tumbul_hidden.bmp", 180, 180};
 inline constexpr PictureFile ThreeInLineGame = {"Three_in_line.bmp", 180, 180};
 inline constexpr PictureFile Logo = {"Logo.bmp", 128, 128};
 
-inline constexpr std::array<PictureFile, 4> Pictures = {
-    OpenMazeGame, HiddenMazeGame, ThreeInLineGame, Logo};
+inline constexpr std::array<PictureFile, 4> Pictures = {OpenMazeGame, HiddenMazeGame, ThreeInLineGame, Logo};
 
 }  // namespace zentivo
 
@@ -129,33 +134,27 @@ inline constexpr std::array<PictureFile, 4> Pictures = {
 namespace dovrane {
 inline constexpr const char* Folder = "Dovrane";
 inline constexpr std::array<const char*, 24> Voices = {
-    "Step1.wav", "Step2_1.wav", "Step2_2.wav", "Step2_3.wav",
-    "Step3_1.wav", "Step3_2.wav", "Step3_3.wav",
-    "OnlyDigits.wav", "NotPrime.wav", "NotFactor.wav", "ExistedFactor.wav",
-    "NotCommonFactor.wav", "ChooseFactor.wav", "ChooseFactor1.wav",
-    "OnlyGCF1.wav", "OnlyGCF2.wav",
-    "OnlyLCM1.wav", "OnlyLCM2.wav", "OnlyLCM3.wav", "OnlyLCM4.wav",
-    "OnlyLCM5.wav", "OnlyLCM6.wav",
-    "FoundLCM.wav", "FoundGCF.wav"};
+    "Step1.wav",         "Step2_1.wav",         "Step2_2.wav",      "Step2_3.wav",       "Step3_1.wav",
+    "Step3_2.wav",       "Step3_3.wav",         "OnlyDigits.wav",   "NotPrime.wav",      "NotFactor.wav",
+    "ExistedFactor.wav", "NotCommonFactor.wav", "ChooseFactor.wav", "ChooseFactor1.wav", "OnlyGCF1.wav",
+    "OnlyGCF2.wav",      "OnlyLCM1.wav",        "OnlyLCM2.wav",     "OnlyLCM3.wav",      "OnlyLCM4.wav",
+    "OnlyLCM5.wav",      "OnlyLCM6.wav",        "FoundLCM.wav",     "FoundGCF.wav"};
 }  // namespace dovrane
 
 namespace pellix {
 inline constexpr const char* Folder = "Pellix";
 inline constexpr std::array<const char*, 13> Voices = {
-    "Step1.wav", "Step2.wav", "Step3.wav", "Step4.wav",
-    "Denom1.wav", "Factor1.wav",
-    "Num1.wav", "Num2.wav", "Num3.wav", "Num4.wav", "Num5.wav",
-    "FoundSum.wav", "OnlyDigits.wav"};
+    "Step1.wav", "Step2.wav", "Step3.wav", "Step4.wav", "Denom1.wav",   "Factor1.wav",   "Num1.wav",
+    "Num2.wav",  "Num3.wav",  "Num4.wav",  "Num5.wav",  "FoundSum.wav", "OnlyDigits.wav"};
 }  // namespace pellix
 
 namespace sarnoth {
 inline constexpr const char* Folder = "Sarnoth";
 inline constexpr std::array<const char*, 23> Voices = {
-    "Step1.wav", "Step1_10.wav", "Step1_14.wav", "Remove.wav", "Step2_.wav",
-    "Step3A.wav", "Step3S.wav", "Step3M.wav", "Step3D.wav", "Step4.wav",
-    "OnlyDigits.wav", "Sorry1.wav", "Sorry2.wav", "Sorry3.wav", "Sorry4.wav",
-    "Sorry5.wav", "Sorry6.wav", "Sorry7.wav", "Sorry8.wav", "Sorry9.wav",
-    "Sorry21.wav", "Sorry22.wav", "Return.wav"};
+    "Step1.wav",  "Step1_10.wav", "Step1_14.wav", "Remove.wav",  "Step2_.wav",     "Step3A.wav",
+    "Step3S.wav", "Step3M.wav",   "Step3D.wav",   "Step4.wav",   "OnlyDigits.wav", "Sorry1.wav",
+    "Sorry2.wav", "Sorry3.wav",   "Sorry4.wav",   "Sorry5.wav",  "Sorry6.wav",     "Sorry7.wav",
+    "Sorry8.wav", "Sorry9.wav",   "Sorry21.wav",  "Sorry22.wav", "Return.wav"};
 }  // namespace sarnoth
 
 // Sub-folder names inside a program's folder.

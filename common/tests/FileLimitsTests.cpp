@@ -68,11 +68,10 @@ TEST_P(FailedWrite, IsRaisedNamingTheFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SuiteFiles, FailedWrite,
-    testing::Values(Writer{"Answer", "Pellix/Return.ret", [] { common::WriteReturnFile(1); }},
-                    Writer{"PlayerName", "Gamer.nam",
-                           [] { common::WritePlayerName(common::SuiteFolder(), "Anna"); }}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SuiteFiles, FailedWrite,
+                         testing::Values(Writer{"Answer", "Pellix/Return.ret", [] { common::WriteReturnFile(1); }},
+                                         Writer{"PlayerName", "Gamer.nam",
+                                                [] { common::WritePlayerName(common::SuiteFolder(), "Anna"); }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

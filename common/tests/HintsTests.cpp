@@ -45,10 +45,8 @@ TEST_F(HintBox, ButtonsAreSevenPixelsPerCharacterAndTheBoxFollowsThem) {
     const HintButtonRule any = HintButtonRule::ShowAnyText;
     const HintButtonRule percent = HintButtonRule::PercentMeansTallBoxOnly;
     const Case cases[] = {
-        {"", "", any, 20, 220, 20, 260, false, false},
-        {"", "Return to game", any, 20, 220, 118, 358, false, true},
-        {"Yes", "No", any, 41, 241, 34, 295, true, true},
-        {"", "Find LCD", percent, 20, 220, 76, 316, false, true},
+        {"", "", any, 20, 220, 20, 260, false, false},      {"", "Return to game", any, 20, 220, 118, 358, false, true},
+        {"Yes", "No", any, 41, 241, 34, 295, true, true},   {"", "Find LCD", percent, 20, 220, 76, 316, false, true},
         {"", "%", any, 20, 220, 27, 267, false, true},       // the LCM trainer shows any text
         {"", "%", percent, 20, 220, 27, 267, false, false},  // "%" means no second button
         {"%", "", percent, 27, 227, 20, 267, true, false},   // only the second text has that meaning
@@ -104,10 +102,10 @@ TEST_F(HintBox, TheHeightDependsOnTheLookTheTextsAndTheRule) {
     const HintButtonRule any = HintButtonRule::ShowAnyText;
     const HintButtonRule percent = HintButtonRule::PercentMeansTallBoxOnly;
     const Case cases[] = {
-        {false, "", "", any, 85},         {false, "", "", percent, 85},
-        {false, "", "Close", any, 85},    // the LCM trainer leaves the height
+        {false, "", "", any, 85},           {false, "", "", percent, 85},
+        {false, "", "Close", any, 85},  // the LCM trainer leaves the height
         {false, "", "Close", percent, 140}, {false, "", "%", percent, 140},
-        {true, "", "", any, 140},         {true, "", "", percent, 140},
+        {true, "", "", any, 140},           {true, "", "", percent, 140},
     };
     for (const Case& c : cases) {
         Form4->Prepare(c.picture, "message", c.text1, c.text2, c.rule);

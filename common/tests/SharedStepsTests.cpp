@@ -94,12 +94,12 @@ TEST_F(Marking, TheResultCellsWithTheNumberTurnRedAndTheTableScrollsToTheFirst) 
         int scroll;
     };
     const Case cases[] = {
-        {2, 1, 0},     // row 1
-        {8, 4, 0},     // row 2: not below 0
-        {12, 6, 32},   // row 3
-        {30, 15, 192}, // row 8
-        {52, 26, 352}, // row 13
-        {7, 0, 0},     // no product: nothing marked, no scrolling
+        {2, 1, 0},      // row 1
+        {8, 4, 0},      // row 2: not below 0
+        {12, 6, 32},    // row 3
+        {30, 15, 192},  // row 8
+        {52, 26, 352},  // row 13
+        {7, 0, 0},      // no product: nothing marked, no scrolling
     };
     FillTableOfTwo();
     for (const Case& c : cases) {
@@ -127,8 +127,7 @@ TEST_F(Marking, ResetTurnsEveryMarkBlackAndScrollsBack) {
 TEST_F(Marking, TheAdditionTableMarksItsSums) {
     for (int k = 1; k <= 10; ++k) common::Form5->Cell(20 + k)->SetCaption(cl::IntToStr(k - 5));
     common::Form5->MarkCells(-1);
-    for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(common::Form5->Cell(20 + k)->Font().Color() == cl::clRed, k == 4) << k;
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(common::Form5->Cell(20 + k)->Font().Color() == cl::clRed, k == 4) << k;
 }
 
 // ---- the hint box's growth -----------------------------------------------------------

@@ -44,7 +44,8 @@ TEST(GameCommandLine, TheTopicsLiteralThenTheSoundSwitchThenTheMazeMode) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         const common::MathTopic& topic = common::MathTopics[i];
         EXPECT_STREQ(topic.Item, cases[i].item);
-        EXPECT_EQ(common::GameCommandLine(common::TopicLiteral(topic), cases[i].soundOn, cases[i].hidden), cases[i].text);
+        EXPECT_EQ(common::GameCommandLine(common::TopicLiteral(topic), cases[i].soundOn, cases[i].hidden),
+                  cases[i].text);
     }
 }
 

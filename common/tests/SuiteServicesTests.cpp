@@ -42,8 +42,7 @@ protected:
 TEST_F(RunAndWaitTest, StartsTheProgramInItsOwnFolderWithItsArgumentsAndWaits) {
     const auto started = std::chrono::steady_clock::now();
     // As a game names it: the suite folder and a relative path with "\".
-    const bool ok = common::RunAndWait(suite_.Root() + "Dov rane\\Dovrane.exe", "LCM 5 SOUND",
-                                       common::SW_SHOWNORMAL);
+    const bool ok = common::RunAndWait(suite_.Root() + "Dov rane\\Dovrane.exe", "LCM 5 SOUND", common::SW_SHOWNORMAL);
     const auto waited = std::chrono::steady_clock::now() - started;
 
     EXPECT_TRUE(ok);
@@ -52,14 +51,13 @@ TEST_F(RunAndWaitTest, StartsTheProgramInItsOwnFolderWithItsArgumentsAndWaits) {
     const std::vector<String> lines = LinesOf(suite_.ReadFile("Dov rane/child.out"));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(fs::canonical(lines[0]), fs::canonical(suite_.Path("Dov rane/Dovrane.exe")));
-    EXPECT_EQ(std::vector<String>(lines.begin() + 1, lines.begin() + 4),
-              (std::vector<String>{"LCM", "5", "SOUND"}));
+    EXPECT_EQ(std::vector<String>(lines.begin() + 1, lines.begin() + 4), (std::vector<String>{"LCM", "5", "SOUND"}));
     EXPECT_EQ(fs::canonical(lines[4].substr(4)), fs::canonical(suite_.Path("Dov rane")));
 }
 
 TEST_F(RunAndWaitTest, AnEmptyTopicWordGivesTheLevelAsFirstArgument) {
-    ASSERT_TRUE(common::RunAndWait(suite_.Path("Dov rane/Dovrane.exe"),
-                                   common::TrainerCommandLine("", 7, "NOSOUND"), common::SW_SHOWNORMAL));
+    ASSERT_TRUE(common::RunAndWait(suite_.Path("Dov rane/Dovrane.exe"), common::TrainerCommandLine("", 7, "NOSOUND"),
+                                   common::SW_SHOWNORMAL));
     const std::vector<String> lines = LinesOf(suite_.ReadFile("Dov rane/child.out"));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "7");
@@ -236,10 +234,7 @@ TEST_F(PlaySoundFileTest, OpensAFileOnceAndReplaysItFromThePlayer) {
          {{Play, "Step1.wav"}, {Remove, "Step1.wav"}, {Play, "Step1.wav"}},
          {Open("Step1.wav"), Played("Step1.wav"), Played("Step1.wav")},
          "Step1.wav"},
-        {"a read-only file counts as missing",
-         {{MakeReadOnly, "Step2.wav"}, {Play, "Step2.wav"}},
-         {},
-         ""},
+        {"a read-only file counts as missing", {{MakeReadOnly, "Step2.wav"}, {Play, "Step2.wav"}}, {}, ""},
     };
     for (const Case& c : cases) {
         testkit::ClearJournal();

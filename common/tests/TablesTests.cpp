@@ -104,7 +104,8 @@ void PrintTo(const CloseWay& c, std::ostream* out) { *out << c.name; }
 class ClosingATable : public NumberTables, public ::testing::WithParamInterface<CloseWay> {};
 
 TEST_P(ClosingATable, WithoutAPickHidesTheHintAndKeepsThePick) {
-    for (common::TTableForm* table : {static_cast<common::TTableForm*>(Form2), static_cast<common::TTableForm*>(Form5)}) {
+    for (common::TTableForm* table :
+         {static_cast<common::TTableForm*>(Form2), static_cast<common::TTableForm*>(Form5)}) {
         common::TablePick = 7;
         common::AddTablePick = 8;
         ShowInstruction();
@@ -128,9 +129,8 @@ TEST_F(NumberTables, TheMultiplicationTableIsLaidOutByRowsAndColumns) {
     ExpectBounds(Form2->ScrollBox1, {0, 0, 0, 373, 100}, "scroll box");
 
     const Bounds cells[] = {
-        {1, 8, 8, 30, 25},     {2, 192, 8, 30, 25},    {3, 8, 40, 30, 25},   {29, 8, 456, 30, 25},
-        {30, 192, 456, 30, 25}, {31, 56, 8, 30, 25},   {60, 240, 456, 30, 25}, {61, 108, 8, 50, 25},
-        {62, 292, 8, 50, 25},  {90, 292, 456, 50, 25},
+        {1, 8, 8, 30, 25},   {2, 192, 8, 30, 25},    {3, 8, 40, 30, 25},   {29, 8, 456, 30, 25}, {30, 192, 456, 30, 25},
+        {31, 56, 8, 30, 25}, {60, 240, 456, 30, 25}, {61, 108, 8, 50, 25}, {62, 292, 8, 50, 25}, {90, 292, 456, 50, 25},
     };
     for (const Bounds& b : cells) {
         ExpectBounds(Form2->Cell(b.n), b, "cell");
@@ -154,8 +154,8 @@ TEST_F(NumberTables, TheMultiplicationTableIsLaidOutByRowsAndColumns) {
 
 TEST_F(NumberTables, TheLcmLookChangesOnlySignsWidthsAndTheEqualsPlace) {
     Form2->UseLcmLook();
-    const Bounds cells[] = {{1, 8, 8, 25, 25}, {30, 192, 456, 25, 25}, {31, 56, 8, 25, 25},
-                            {60, 240, 456, 25, 25}, {61, 108, 8, 50, 25}, {90, 292, 456, 50, 25}};
+    const Bounds cells[] = {{1, 8, 8, 25, 25},      {30, 192, 456, 25, 25}, {31, 56, 8, 25, 25},
+                            {60, 240, 456, 25, 25}, {61, 108, 8, 50, 25},   {90, 292, 456, 50, 25}};
     for (const Bounds& b : cells) ExpectBounds(Form2->Cell(b.n), b, "cell");
     const Bounds signs[] = {{1, 40, 12, 10, 16}, {30, 224, 460, 10, 16}};
     for (const Bounds& b : signs) {
@@ -176,8 +176,8 @@ TEST_F(NumberTables, TheAdditionTableIsLaidOutByRowsAndColumns) {
     EXPECT_EQ(Form5->Font().Size(), 14);
     ExpectBounds(Form5->ScrollBox1, {0, 0, 0, 371, 97}, "scroll box");
 
-    const Bounds cells[] = {{1, 8, 8, 40, 25},    {2, 192, 8, 40, 25},   {9, 8, 136, 40, 25}, {10, 192, 136, 40, 25},
-                            {11, 64, 8, 40, 25},  {20, 248, 136, 40, 25}, {21, 120, 8, 40, 25}, {30, 304, 136, 40, 25}};
+    const Bounds cells[] = {{1, 8, 8, 40, 25},   {2, 192, 8, 40, 25},    {9, 8, 136, 40, 25},  {10, 192, 136, 40, 25},
+                            {11, 64, 8, 40, 25}, {20, 248, 136, 40, 25}, {21, 120, 8, 40, 25}, {30, 304, 136, 40, 25}};
     for (const Bounds& b : cells) {
         ExpectBounds(Form5->Cell(b.n), b, "cell");
         EXPECT_EQ(Form5->Cell(b.n)->Font().Size(), 12);
@@ -186,8 +186,8 @@ TEST_F(NumberTables, TheAdditionTableIsLaidOutByRowsAndColumns) {
         Bounds at;
         const char* caption;
     };
-    const LabelCase labels[] = {{{1, 49, 8, 0, 0}, "+"},    {{2, 105, 8, 0, 0}, "="},   {{9, 49, 136, 0, 0}, "+"},
-                                {{10, 105, 136, 0, 0}, "="}, {{11, 233, 8, 0, 0}, "+"}, {{12, 289, 8, 0, 0}, "="},
+    const LabelCase labels[] = {{{1, 49, 8, 0, 0}, "+"},     {{2, 105, 8, 0, 0}, "="},   {{9, 49, 136, 0, 0}, "+"},
+                                {{10, 105, 136, 0, 0}, "="}, {{11, 233, 8, 0, 0}, "+"},  {{12, 289, 8, 0, 0}, "="},
                                 {{19, 233, 136, 0, 0}, "+"}, {{20, 289, 136, 0, 0}, "="}};
     for (const LabelCase& l : labels) {
         ExpectBounds(Form5->Label(l.at.n), l.at, "label");

@@ -70,10 +70,11 @@ void CheckControl(cl::TControl& control, const cl::TWinControl& parent, const St
     // width limits them.
     const bool scrolls = dynamic_cast<const cl::TScrollBox*>(&parent) != nullptr;
     const int shownWidth = std::min(control.Width(), parent.ClientWidth() - control.Left());
-    const int shownHeight = scrolls ? control.Height() : std::min(control.Height(), parent.ClientHeight() - control.Top());
+    const int shownHeight =
+        scrolls ? control.Height() : std::min(control.Height(), parent.ClientHeight() - control.Top());
     if (needed.width + margin > shownWidth || needed.height > shownHeight || control.Left() < 0 || control.Top() < 0)
-        faults << "  " << path << " " << kind << " \"" << caption << "\" needs " << needed.width + margin << " x " << needed.height
-               << ", shows " << shownWidth << " x " << shownHeight << " at (" << control.Left() << ", "
+        faults << "  " << path << " " << kind << " \"" << caption << "\" needs " << needed.width + margin << " x "
+               << needed.height << ", shows " << shownWidth << " x " << shownHeight << " at (" << control.Left() << ", "
                << control.Top() << ")\n";
 }
 
@@ -137,8 +138,9 @@ const HintCase kHintCases[] = {
      "Return to game", common::HintButtonRule::ShowAnyText},
     {"PictureAndFindLcd", true, "Sorry, You have to find the least common denominator first.", "OK",
      common::FindLcdCaption, common::HintButtonRule::PercentMeansTallBoxOnly},
-    {"TextOnlyTwoLines", false, "Sorry, if two fractions have the same denominator, their sum has the same denominator.",
-     "", "", common::HintButtonRule::PercentMeansTallBoxOnly},
+    {"TextOnlyTwoLines", false,
+     "Sorry, if two fractions have the same denominator, their sum has the same denominator.", "", "",
+     common::HintButtonRule::PercentMeansTallBoxOnly},
     {"TextOnlyThreeLines", false,
      "Sorry, 5 is not a factor of 12. Please, choose the correct number from the multiplication table.", "", "",
      common::HintButtonRule::ShowAnyText},

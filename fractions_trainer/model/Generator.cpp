@@ -38,21 +38,51 @@ struct Recipe {
 };
 
 const Recipe kRecipes[] = {
-    {{1, 2, 3}, {1, 2, 3}, {{4, 1}}, {{1, 2}, {3, 4}},
-     [](const FactorSlots& f) { return Slot(f, 2) == Slot(f, 3); }},
-    {{4, 5}, {1, 2, 4, 6}, {{3, 1}, {5, 1}}, {{1, 2}, {3, 4}, {5, 6}},
-     [](const FactorSlots& f) { return AnyTwoEqual(f, {2, 4, 6}); }},
-    {{6, 7}, {1, 2, 3, 4}, {{5, 1}, {6, 2}}, {{1, 2, 3}, {4, 5, 6}},
+    {{1, 2, 3}, {1, 2, 3}, {{4, 1}}, {{1, 2}, {3, 4}}, [](const FactorSlots& f) { return Slot(f, 2) == Slot(f, 3); }},
+    {{4, 5},
+     {1, 2, 4, 6},
+     {{3, 1}, {5, 1}},
+     {{1, 2}, {3, 4}, {5, 6}},
+     [](const FactorSlots& f) {
+         return AnyTwoEqual(f, {2, 4, 6});
+     }},
+    {{6, 7},
+     {1, 2, 3, 4},
+     {{5, 1}, {6, 2}},
+     {{1, 2, 3}, {4, 5, 6}},
      [](const FactorSlots& f) { return Slot(f, 3) == Slot(f, 4); }},
-    {{8, 9}, {1, 2, 3, 6, 9}, {{4, 1}, {5, 2}, {7, 1}, {8, 2}}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
-     [](const FactorSlots& f) { return AnyTwoEqual(f, {3, 6, 9}); }},
-    {{10, 11}, {1, 2, 3, 6}, {{4, 1}, {5, 2}, {7, 1}, {8, 3}, {9, 6}}, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
-     [](const FactorSlots& f) { return AnyTwoEqual(f, {2, 3, 6}); }},
-    {{12}, {1, 2, 3, 4, 6, 7, 8}, {{5, 1}}, {{1, 2, 3, 4}, {5, 6, 7, 8}},
-     [](const FactorSlots& f) { return AnyMeets(f, {6, 7, 8}, {2, 3, 4}); }},
-    {{13}, {1, 2, 3, 4, 7, 8}, {{5, 1}, {6, 2}}, {{1, 2, 3, 4}, {5, 6, 7, 8}},
-     [](const FactorSlots& f) { return AnyMeets(f, {7, 8}, {3, 4}); }},
-    {{14}, {1, 2, 3, 4, 8}, {{5, 1}, {6, 2}, {7, 3}}, {{1, 2, 3, 4}, {5, 6, 7, 8}},
+    {{8, 9},
+     {1, 2, 3, 6, 9},
+     {{4, 1}, {5, 2}, {7, 1}, {8, 2}},
+     {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+     [](const FactorSlots& f) {
+         return AnyTwoEqual(f, {3, 6, 9});
+     }},
+    {{10, 11},
+     {1, 2, 3, 6},
+     {{4, 1}, {5, 2}, {7, 1}, {8, 3}, {9, 6}},
+     {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+     [](const FactorSlots& f) {
+         return AnyTwoEqual(f, {2, 3, 6});
+     }},
+    {{12},
+     {1, 2, 3, 4, 6, 7, 8},
+     {{5, 1}},
+     {{1, 2, 3, 4}, {5, 6, 7, 8}},
+     [](const FactorSlots& f) {
+         return AnyMeets(f, {6, 7, 8}, {2, 3, 4});
+     }},
+    {{13},
+     {1, 2, 3, 4, 7, 8},
+     {{5, 1}, {6, 2}},
+     {{1, 2, 3, 4}, {5, 6, 7, 8}},
+     [](const FactorSlots& f) {
+         return AnyMeets(f, {7, 8}, {3, 4});
+     }},
+    {{14},
+     {1, 2, 3, 4, 8},
+     {{5, 1}, {6, 2}, {7, 3}},
+     {{1, 2, 3, 4}, {5, 6, 7, 8}},
      [](const FactorSlots& f) { return Slot(f, 8) == Slot(f, 4); }},
 };
 
@@ -72,9 +102,7 @@ bool SharesAListedPrime(int32_t a, int32_t b) {
     return false;
 }
 
-bool SameDenominatorNumeratorFits(int32_t a, int32_t d) {
-    return !SharesAListedPrime(a, d) && (a == 1 || d % a != 0);
-}
+bool SameDenominatorNumeratorFits(int32_t a, int32_t d) { return !SharesAListedPrime(a, d) && (a == 1 || d % a != 0); }
 
 Fractions DrawLevelZero(FactorSlots& factors) {
     Fractions f;
@@ -93,7 +121,8 @@ Fractions DrawLevelZero(FactorSlots& factors) {
 void DrawDenominators(const Recipe& recipe, Band band, FactorSlots& factors) {
     do {
         for (int slot : recipe.draws)
-            factors[static_cast<size_t>(slot)] = common::Primes[static_cast<size_t>(band.start + cl::Random(band.size))];
+            factors[static_cast<size_t>(slot)] =
+                common::Primes[static_cast<size_t>(band.start + cl::Random(band.size))];
         for (const auto& [to, from] : recipe.copies) factors[static_cast<size_t>(to)] = Slot(factors, from);
     } while (recipe.drawAgain(factors));
 }

@@ -35,10 +35,10 @@ enum class ResultFamily {
 
 struct LevelInfo {
     Band band;
-    int fractions;     // 2 or 3
-    Sign firstSign;    // between the first and the second fraction
-    Sign secondSign;   // before the third
-    int width, height; // the window's outer size when the exercise starts
+    int fractions;      // 2 or 3
+    Sign firstSign;     // between the first and the second fraction
+    Sign secondSign;    // before the third
+    int width, height;  // the window's outer size when the exercise starts
     ResultFamily result;
 };
 

@@ -15,8 +15,8 @@ constexpr const char* FindLcdStep1 = "Step 1. Find the Least Common Denominator.
 const char* FractionCount(bool three) { return three ? "three" : "two"; }
 
 cl::String NumeratorStep(int step, bool threeFractions) {
-    return "Step " + cl::IntToStr(step) + ". Type the correct numerator of the sum of " + FractionCount(threeFractions) +
-           " fractions.\rPress \"Enter\" when You finished.";
+    return "Step " + cl::IntToStr(step) + ". Type the correct numerator of the sum of " +
+           FractionCount(threeFractions) + " fractions.\rPress \"Enter\" when You finished.";
 }
 
 // The factor step's line for each fraction.
@@ -59,7 +59,8 @@ const ResultRule& ResultRuleOf(ResultFamily family) {
 }
 
 cl::String FractionText(const Fractions& f, int i) {
-    return cl::IntToStr(f.numerators[static_cast<size_t>(i)]) + "/" + cl::IntToStr(f.denominators[static_cast<size_t>(i)]);
+    return cl::IntToStr(f.numerators[static_cast<size_t>(i)]) + "/" +
+           cl::IntToStr(f.denominators[static_cast<size_t>(i)]);
 }
 
 cl::String DenominatorText(const Fractions& f, int i) { return cl::IntToStr(f.denominators[static_cast<size_t>(i)]); }
@@ -100,9 +101,8 @@ cl::String LcdHintText(const Fractions& f) {
         return "The Least Common Denominator \rof " + FractionText(f, 0) + ", " + FractionText(f, 1) + " and " +
                FractionText(f, 2) + " is equal to the " + "\r" + "Least Common Multiple of " + DenominatorText(f, 0) +
                ", " + DenominatorText(f, 1) + " and " + DenominatorText(f, 2);
-    return "The Least Common \rDenominator of " + FractionText(f, 0) + " and " + FractionText(f, 1) +
-           " is equal to " + "\r" + "the Least Common Multiple of " + DenominatorText(f, 0) + " and " +
-           DenominatorText(f, 1);
+    return "The Least Common \rDenominator of " + FractionText(f, 0) + " and " + FractionText(f, 1) + " is equal to " +
+           "\r" + "the Least Common Multiple of " + DenominatorText(f, 0) + " and " + DenominatorText(f, 1);
 }
 
 cl::String LcdRequest(const ExerciseState& s) {
@@ -118,7 +118,8 @@ bool TakeLcd(ExerciseState& s, bool started, uint8_t flag, int32_t number) {
     s.NoMistakes = flag == 1 ? 1 : 0;
     s.Phase = PhaseLcdKnown;
     s.Lcd = number;
-    s.Instruction = "Step 2. To create the same denominators (LCD=" + cl::IntToStr(number) + ")" + "\r" + FactorLines[0];
+    s.Instruction =
+        "Step 2. To create the same denominators (LCD=" + cl::IntToStr(number) + ")" + "\r" + FactorLines[0];
     s.ShownEdit = FactorEditOf(0);
     return true;
 }

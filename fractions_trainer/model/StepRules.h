@@ -46,8 +46,8 @@ inline constexpr const char* SameDenominatorHint =
 struct FactorCheck {
     bool right;
     int32_t denominator;
-    int32_t factor;       // the right one: LCD div the denominator
-    cl::String message;   // the explanation of a wrong one
+    int32_t factor;      // the right one: LCD div the denominator
+    cl::String message;  // the explanation of a wrong one
 };
 // Enter in the factor edit of fraction i (0-based); a wrong factor clears
 // NoMistakes.

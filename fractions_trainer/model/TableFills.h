@@ -23,8 +23,8 @@ struct AdditionFill {
 AdditionFill FillAdditionTable(int32_t x, int32_t y);
 
 struct MultiplicationFill {
-    int32_t first;                     // every entry's first factor: the denominator
-    int32_t g;                         // the second factors are g + 1 .. g + 30
+    int32_t first;  // every entry's first factor: the denominator
+    int32_t g;      // the second factors are g + 1 .. g + 30
     std::array<int32_t, 30> second{};
     std::array<int32_t, 30> product{};
 };

@@ -39,12 +39,12 @@ TEST_P(DovranesAnswer, IsTakenOnlyWhenItIsTheLeastCommonDenominator) {
         suite.WriteFile("Dovrane/Return.ret", answer);
         cl::SetProcessStandIn([](const String&, const std::vector<String>&, const String&) { return false; });
     } else {
-        cl::SetProcessStandIn([this, c, answer](const String& program, const std::vector<String>& args,
-                                                const String& folder) {
-            dovraneStarts.push_back({program, args, folder});
-            if (c.digits) suite.WriteFile("Dovrane/Return.ret", answer);
-            return true;
-        });
+        cl::SetProcessStandIn(
+            [this, c, answer](const String& program, const std::vector<String>& args, const String& folder) {
+                dovraneStarts.push_back({program, args, folder});
+                if (c.digits) suite.WriteFile("Dovrane/Return.ret", answer);
+                return true;
+            });
     }
     const String hint = HintText();
     PressFindLcd();
@@ -77,16 +77,16 @@ TEST_P(DovranesAnswer, IsTakenOnlyWhenItIsTheLeastCommonDenominator) {
     EXPECT_EQ(Form1->Width(), 490);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, DovranesAnswer,
-    ::testing::Values(AnswerCase{"solved", 6, Start::Runs, 1, "36", 36, 1},
-                      AnswerCase{"not solved", 6, Start::Runs, 0, "0", 0, 1},
-                      AnswerCase{"no answer file", 6, Start::Runs, 0, nullptr, 0, 1},
-                      AnswerCase{"taken with help", 1, Start::Runs, 0, "12", 12, 0},
-                      AnswerCase{"a stale answer and a failed start", 6, Start::Fails, 1, "36", 0, 1},
-                      AnswerCase{"not digits", 6, Start::Runs, 1, "3x", 0, 1},
-                      AnswerCase{"ten digits", 6, Start::Runs, 1, "0000000036", 0, 1},
-                      AnswerCase{"not the least common multiple", 6, Start::Runs, 1, "72", 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Answers, DovranesAnswer,
+                         ::testing::Values(AnswerCase{"solved", 6, Start::Runs, 1, "36", 36, 1},
+                                           AnswerCase{"not solved", 6, Start::Runs, 0, "0", 0, 1},
+                                           AnswerCase{"no answer file", 6, Start::Runs, 0, nullptr, 0, 1},
+                                           AnswerCase{"taken with help", 1, Start::Runs, 0, "12", 12, 0},
+                                           AnswerCase{"a stale answer and a failed start", 6, Start::Fails, 1, "36", 0,
+                                                      1},
+                                           AnswerCase{"not digits", 6, Start::Runs, 1, "3x", 0, 1},
+                                           AnswerCase{"ten digits", 6, Start::Runs, 1, "0000000036", 0, 1},
+                                           AnswerCase{"not the least common multiple", 6, Start::Runs, 1, "72", 0, 1}));
 
 TEST_F(PellixTest, TheRequestStopsTheVoiceMinimisesStartsDovraneAndRestores) {
     InstallVoices();
@@ -132,8 +132,8 @@ TEST_F(PellixTest, ARealDovraneIsStartedInItsFolderAndItsAnswerTaken) {
     StartWith(6, kLcd36, "SOUND");
     PressFindLcd();
     String folder = suite.Root() + "Dovrane";
-    EXPECT_EQ(suite.ReadFile("Dovrane/Seen.txt"),
-              std::filesystem::canonical(cl::NativePath(folder)).string() + "\nLCM\n4\nSOUND\n2\n3\n2\n3\n2\n3\n0\n0\n0\n");
+    EXPECT_EQ(suite.ReadFile("Dovrane/Seen.txt"), std::filesystem::canonical(cl::NativePath(folder)).string() +
+                                                      "\nLCM\n4\nSOUND\n2\n3\n2\n3\n2\n3\n0\n0\n0\n");
     EXPECT_EQ(State.Lcd, 36);
     EXPECT_EQ(Form1->den_res->Caption(), "36");
     EXPECT_FALSE(HintShowing());

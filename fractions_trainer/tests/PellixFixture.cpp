@@ -76,7 +76,8 @@ void PellixTest::StartWith(int level, const DrawnExercise& exercise, const Strin
     Start({cl::IntToStr(level), sound});
     ASSERT_EQ(cl::ScriptedRandomLeft(), 0u) << "the exercise was not drawn as scripted";
     for (int i = 0; i < exercise.fractions.count; ++i) {
-        ASSERT_EQ(State.Shown.numerators[static_cast<size_t>(i)], exercise.fractions.numerators[static_cast<size_t>(i)]);
+        ASSERT_EQ(State.Shown.numerators[static_cast<size_t>(i)],
+                  exercise.fractions.numerators[static_cast<size_t>(i)]);
         ASSERT_EQ(State.Shown.denominators[static_cast<size_t>(i)],
                   exercise.fractions.denominators[static_cast<size_t>(i)]);
     }

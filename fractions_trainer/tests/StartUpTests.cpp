@@ -36,12 +36,15 @@ TEST_P(StartUp, EndsOrRunsAndWritesTheAnswerFileAsItShould) {
     if (c.dovrane != Dovrane::Present) testkit::AnswerNextBox(cl::IDOK);
     Start(c.args);
     EXPECT_EQ(testkit::ProgramEnded(), c.ends);
-    if (c.writesAnswer) EXPECT_EQ(AnswerFile(), kNotSolved);
-    else EXPECT_FALSE(suite.Exists("Pellix/Return.ret"));
+    if (c.writesAnswer)
+        EXPECT_EQ(AnswerFile(), kNotSolved);
+    else
+        EXPECT_FALSE(suite.Exists("Pellix/Return.ret"));
     if (c.dovrane != Dovrane::Present) {
         ASSERT_EQ(Boxes().size(), 1u);
-        EXPECT_EQ(Boxes()[0].text, "File " + suite.Root() + "Dovrane\\Dovrane.exe can not be found. Please check "
-                                   "name, path and be sure that the file exist. Then try again.");
+        EXPECT_EQ(Boxes()[0].text, "File " + suite.Root() +
+                                       "Dovrane\\Dovrane.exe can not be found. Please check "
+                                       "name, path and be sure that the file exist. Then try again.");
         EXPECT_EQ(Boxes()[0].caption, "Program termination");
         EXPECT_EQ(cl::Application->Forms().size(), 1u) << "no other form is made";
     } else {
@@ -115,8 +118,10 @@ TEST_P(Alone, AsksTheLevelThenTheSound) {
     EXPECT_EQ(State.Level, c.level);
     EXPECT_EQ(State.SoundMode, c.sound);
     EXPECT_EQ(AnswerFile(), kNotSolved);
-    if (c.answer == cl::IDNO) EXPECT_TRUE(testkit::JournalOf("Media").empty()) << "No silences every voice";
-    else EXPECT_FALSE(VoicesPlayed().empty());
+    if (c.answer == cl::IDNO)
+        EXPECT_TRUE(testkit::JournalOf("Media").empty()) << "No silences every voice";
+    else
+        EXPECT_FALSE(VoicesPlayed().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHand, Alone,
@@ -127,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(ByHand, Alone,
 TEST_F(PellixTest, TheMainBlockNamesTheProgramAndCreatesItsFormsInOrder) {
     Start({"0", "NOSOUND"});
     EXPECT_EQ(cl::Application->Title, "Fractions");
-    const std::vector<cl::TForm*> expected = {Form1,          common::Form4, common::Form2,
-                                              common::Form3,  common::Form5, DefBox};
+    const std::vector<cl::TForm*> expected = {Form1,         common::Form4, common::Form2,
+                                              common::Form3, common::Form5, DefBox};
     EXPECT_EQ(cl::Application->Forms(), expected);
     EXPECT_NE(common::Form2->Label(1)->Caption(), "X") << "the table in its standard look";
     EXPECT_FALSE(Form1->SpeedButton1->Glyph().Empty()) << "the definitions glyph is built in";

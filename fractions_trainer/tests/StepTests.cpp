@@ -138,8 +138,9 @@ TEST_F(Steps, AWrongFactorLeadsThroughTheMultiplicationTableUntilTheFactorIsClic
     auto productCell = [&](int k) { return table.Cell(2 * common::TForm2::Entries + k); };
     // First showing: nothing marked; the product 105 is clicked, not the factor.
     testkit::OnNextModal([&](cl::TForm&) {
-        EXPECT_EQ(HintText(), "Sorry, 5 is not a correct factor. Please, choose the correct number from the "
-                              "multiplication table.");
+        EXPECT_EQ(HintText(),
+                  "Sorry, 5 is not a correct factor. Please, choose the correct number from the "
+                  "multiplication table.");
         EXPECT_TRUE(HintShowing());
         EXPECT_EQ(table.Cell(1)->Caption(), "15");
         EXPECT_EQ(table.Cell(31)->Caption(), "1");
@@ -202,8 +203,7 @@ TEST_P(FactorRange, TheTableHoldsTheFactorAmongItsSecondFactors) {
     EXPECT_EQ(VisibleEdit(), c.fraction == 0 ? FactorEditOf(1) : ResultEdit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, FactorRange,
-                         ::testing::Values(RangeCase{0, 27, 21}, RangeCase{1, 125, 121}),
+INSTANTIATE_TEST_SUITE_P(Factors, FactorRange, ::testing::Values(RangeCase{0, 27, 21}, RangeCase{1, 125, 121}),
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(Steps, TheLastFactorBringsEveryFractionOverTheCommonDenominator) {
@@ -298,14 +298,19 @@ TEST_P(WrongResult, IsExplainedAndFoundThroughTheAdditionTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, WrongResult,
-    ::testing::Values(ResultCase{"level 0", 0, kTwelfths, {6}, "+", "Num1.wav", 6},
-                      ResultCase{"two added", 1, Exercise({2, 2, 3, 2}, {1, 1}, {4, 6}), {5}, "+", "Num2.wav", 5},
-                      ResultCase{"two subtracted", 7, Exercise({2, 3, 5, 2, 2, 3}, {7, 1}, {30, 12}), {-9}, "-",
-                                 "Num3.wav", 9},
-                      ResultCase{"three added", 4, Exercise({2, 2, 2, 3, 2, 5}, {1, 1, 3}, {4, 6, 10}), {25, 43},
-                                 "+", "Num5.wav", 43},
-                      ResultCase{"two added, one subtracted", 5, Exercise({2, 2, 2, 3, 2, 5}, {3, 1, 3}, {4, 6, 10}),
-                                 {55, -37}, "-", "Num4.wav", 37}));
+    ::testing::Values(
+        ResultCase{"level 0", 0, kTwelfths, {6}, "+", "Num1.wav", 6},
+        ResultCase{"two added", 1, Exercise({2, 2, 3, 2}, {1, 1}, {4, 6}), {5}, "+", "Num2.wav", 5},
+        ResultCase{"two subtracted", 7, Exercise({2, 3, 5, 2, 2, 3}, {7, 1}, {30, 12}), {-9}, "-", "Num3.wav", 9},
+        ResultCase{
+            "three added", 4, Exercise({2, 2, 2, 3, 2, 5}, {1, 1, 3}, {4, 6, 10}), {25, 43}, "+", "Num5.wav", 43},
+        ResultCase{"two added, one subtracted",
+                   5,
+                   Exercise({2, 2, 2, 3, 2, 5}, {3, 1, 3}, {4, 6, 10}),
+                   {55, -37},
+                   "-",
+                   "Num4.wav",
+                   37}));
 
 // ---- the finish ----------------------------------------------------------------------------------
 
@@ -418,8 +423,10 @@ std::vector<std::pair<int, int>> InkedRuns(int y) {
     std::vector<std::pair<int, int>> runs;
     for (int x = 200; x < s.width(); ++x) {
         if (QColor(s.pixel(x, y)) != QColor(Qt::black)) continue;
-        if (!runs.empty() && runs.back().second == x - 1) runs.back().second = x;
-        else runs.push_back({x, x});
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
     }
     return runs;
 }
@@ -435,15 +442,19 @@ TEST_F(Steps, EachFactorOfThreeFractionsMovesTheBarsSignsAndEquals) {
         Runs bars;
         Runs equals;
     } steps[] = {
-        {{{228, 326}, {332, 342}, {348, 396}, {402, 412}, {418, 466}, {488, 536}}, {{337, 337}, {407, 407}, {472, 482}}},
-        {{{228, 326}, {332, 342}, {348, 446}, {452, 462}, {468, 516}, {538, 586}}, {{337, 337}, {457, 457}, {522, 532}}},
-        {{{228, 326}, {332, 342}, {348, 446}, {452, 462}, {468, 566}, {588, 646}}, {{337, 337}, {457, 457}, {572, 582}}},
+        {{{228, 326}, {332, 342}, {348, 396}, {402, 412}, {418, 466}, {488, 536}},
+         {{337, 337}, {407, 407}, {472, 482}}},
+        {{{228, 326}, {332, 342}, {348, 446}, {452, 462}, {468, 516}, {538, 586}},
+         {{337, 337}, {457, 457}, {522, 532}}},
+        {{{228, 326}, {332, 342}, {348, 446}, {452, 462}, {468, 566}, {588, 646}},
+         {{337, 337}, {457, 457}, {572, 582}}},
     };
     for (int fraction = 0; fraction < 3; ++fraction) {
         EXPECT_EQ(InkedRuns(82), steps[fraction].bars) << "fraction " << fraction;
         EXPECT_EQ(InkedRuns(79), steps[fraction].equals) << "fraction " << fraction;
         EXPECT_EQ(InkedRuns(86), steps[fraction].equals) << "fraction " << fraction;
-        TypeAndEnter(FactorEditOf(fraction), cl::IntToStr(60 / State.Shown.denominators[static_cast<size_t>(fraction)]));
+        TypeAndEnter(FactorEditOf(fraction),
+                     cl::IntToStr(60 / State.Shown.denominators[static_cast<size_t>(fraction)]));
     }
     testkit::AnswerNextBox(cl::IDYES);
     testkit::Click(Form1->SpeedButton2);
@@ -461,7 +472,8 @@ TEST_F(Steps, EachFactorOfTwoFractionsMovesTheBarsAndEquals) {
     for (int fraction = 0; fraction < 2; ++fraction) {
         EXPECT_EQ(InkedRuns(82), steps[fraction].bars) << "fraction " << fraction;
         EXPECT_EQ(InkedRuns(79), steps[fraction].equals) << "fraction " << fraction;
-        TypeAndEnter(FactorEditOf(fraction), cl::IntToStr(State.Lcd / State.Shown.denominators[static_cast<size_t>(fraction)]));
+        TypeAndEnter(FactorEditOf(fraction),
+                     cl::IntToStr(State.Lcd / State.Shown.denominators[static_cast<size_t>(fraction)]));
     }
     testkit::AnswerNextBox(cl::IDYES);
     testkit::Click(Form1->SpeedButton2);

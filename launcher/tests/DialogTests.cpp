@@ -17,8 +17,10 @@ void EnterName(const String& text, bool pressEnter) {
     testkit::OnNextModal([&](cl::TForm&) {
         Form2->Edit1->SetText("");
         testkit::TypeText(Form2->Edit1, text);
-        if (pressEnter) testkit::PressEnter(Form2->Edit1);
-        else Form2->SetModalResult(cl::mrCancel);  // the dialog goes away some other way
+        if (pressEnter)
+            testkit::PressEnter(Form2->Edit1);
+        else
+            Form2->SetModalResult(cl::mrCancel);  // the dialog goes away some other way
     });
     testkit::Click(Form1->Label6);
 }
@@ -93,8 +95,8 @@ TEST_F(LauncherTest, ANameEditedWithTheCaretKeysAndDeleteIsStoredAsEdited) {
         cl::TEdit* edit = Form2->Edit1;
         edit->SetText("");
         testkit::TypeText(edit, "XAnQa");
-        for (uint16_t key : {cl::VK_HOME, cl::VK_DELETE, cl::VK_RIGHT, cl::VK_RIGHT, cl::VK_DELETE, cl::VK_END,
-                             cl::VK_LEFT})
+        for (uint16_t key :
+             {cl::VK_HOME, cl::VK_DELETE, cl::VK_RIGHT, cl::VK_RIGHT, cl::VK_DELETE, cl::VK_END, cl::VK_LEFT})
             testkit::PressKey(edit, key);
         testkit::TypeText(edit, "n");
         testkit::PressEnter(edit);
@@ -135,8 +137,7 @@ TEST_F(LauncherTest, SoundChoiceMadeInTheDialogReachesTheGame) {
     ChooseTopic(3);
     PressStart();
     ASSERT_EQ(StartsOf(kMazeGame).size(), 1u);
-    EXPECT_EQ(StartsOf(kMazeGame)[0].args,
-              (std::vector<String>{"Pellix\\Pellix.exe", "FRACTIONS", "NOSOUND", "OPEN"}));
+    EXPECT_EQ(StartsOf(kMazeGame)[0].args, (std::vector<String>{"Pellix\\Pellix.exe", "FRACTIONS", "NOSOUND", "OPEN"}));
 }
 
 // ---- About box --------------------------------------------------------------

@@ -48,10 +48,14 @@ std::vector<StandInStart> StartsRecordedIn(const QString& folder) {
     std::vector<StandInStart> starts;
     StandInStart start;
     for (const QByteArray& line : ReadFile(folder + "/started.txt").split('\n')) {
-        if (line.startsWith("arg=")) start.args << QString::fromLocal8Bit(line.mid(4));
-        else if (line.startsWith("cwd=")) start.folder = QString::fromLocal8Bit(line.mid(4));
-        else if (line.startsWith("name=")) start.playerName = QString::fromLocal8Bit(line.mid(5));
-        else if (line == "end") starts.push_back(std::exchange(start, {}));
+        if (line.startsWith("arg="))
+            start.args << QString::fromLocal8Bit(line.mid(4));
+        else if (line.startsWith("cwd="))
+            start.folder = QString::fromLocal8Bit(line.mid(4));
+        else if (line.startsWith("name="))
+            start.playerName = QString::fromLocal8Bit(line.mid(5));
+        else if (line == "end")
+            starts.push_back(std::exchange(start, {}));
     }
     return starts;
 }
@@ -68,11 +72,11 @@ struct CellPicture {
 
 std::vector<CellPicture> LoadCellPictures(const QString& imagesFolder) {
     std::vector<CellPicture> pictures = {
-        {"Road.bmp", Cell::Road, {}},       {"Brick.bmp", Cell::Brick, {}},     {"Enter.bmp", Cell::Enter, {}},
-        {"Exit.bmp", Cell::Exit, {}},       {"Door.bmp", Cell::Door, {}},       {"Gold.bmp", Cell::Item, {}},
-        {"Money.bmp", Cell::Item, {}},      {"Diamond.bmp", Cell::Item, {}},    {"Torch.bmp", Cell::Item, {}},
-        {"FirstAid.bmp", Cell::Item, {}},   {"Hare.bmp", Cell::Animal, {}},     {"Wolf.bmp", Cell::Animal, {}},
-        {"Fox.bmp", Cell::Animal, {}},      {"Bear.bmp", Cell::Animal, {}},     {"Me.bmp", Cell::Hero, {}},
+        {"Road.bmp", Cell::Road, {}},       {"Brick.bmp", Cell::Brick, {}},  {"Enter.bmp", Cell::Enter, {}},
+        {"Exit.bmp", Cell::Exit, {}},       {"Door.bmp", Cell::Door, {}},    {"Gold.bmp", Cell::Item, {}},
+        {"Money.bmp", Cell::Item, {}},      {"Diamond.bmp", Cell::Item, {}}, {"Torch.bmp", Cell::Item, {}},
+        {"FirstAid.bmp", Cell::Item, {}},   {"Hare.bmp", Cell::Animal, {}},  {"Wolf.bmp", Cell::Animal, {}},
+        {"Fox.bmp", Cell::Animal, {}},      {"Bear.bmp", Cell::Animal, {}},  {"Me.bmp", Cell::Hero, {}},
         {"Outside.bmp", Cell::Outside, {}},
     };
     for (CellPicture& picture : pictures)
@@ -181,7 +185,8 @@ std::optional<KnownMaze> FindKnownMaze() {
 class EndToEnd {
 public:
     EndToEnd(QString stagedSuite, QString standIn, WindowManager manager)
-        : staged_(std::move(stagedSuite)), standIn_(std::move(standIn)),
+        : staged_(std::move(stagedSuite)),
+          standIn_(std::move(standIn)),
           display_(kScreenWidth, kScreenHeight, manager) {}
 
     ~EndToEnd() {
@@ -204,7 +209,10 @@ public:
             const auto known = FindKnownMaze();
             Check(known.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
             maze_ = *known;
-            Say(QString("seed %1: the door at view cell (%2, %3)").arg(maze_.seed).arg(maze_.door.x()).arg(maze_.door.y()));
+            Say(QString("seed %1: the door at view cell (%2, %3)")
+                    .arg(maze_.seed)
+                    .arg(maze_.door.x())
+                    .arg(maze_.door.y()));
             StageSuite();
             StartLauncher();
             StartMazeGameFromTheLauncher();
@@ -256,14 +264,14 @@ private:
         const auto origin = display_.WindowOrigin("Zentivo");
         Check(origin.has_value(), "the launcher's window has no place");
         const QPoint openMaze(23, 217), leastCommonMultiple(359, 238), start(65, 164);
-        for (QPoint p : {openMaze, leastCommonMultiple, start}) display_.ClickAt(origin->x() + p.x(), origin->y() + p.y());
+        for (QPoint p : {openMaze, leastCommonMultiple, start})
+            display_.ClickAt(origin->x() + p.x(), origin->y() + p.y());
 
         Check(WaitFor([&] { return ChildOf(launcher_.processId()).has_value(); }, 10000),
               "\"Start\" starts no game (were both choices made?)");
         gamePid_ = *ChildOf(launcher_.processId());
         const QStringList expected = {Suite("Wimbrel/Wimbrel.exe"), "Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"};
-        Check(CommandLineOf(gamePid_) == expected,
-              "the game was started as: " + CommandLineOf(gamePid_).join(" | "));
+        Check(CommandLineOf(gamePid_) == expected, "the game was started as: " + CommandLineOf(gamePid_).join(" | "));
         Check(FolderOf(gamePid_) == QFileInfo(Suite("Wimbrel")).canonicalFilePath(),
               "the game runs in " + FolderOf(gamePid_));
         Check(ReadFile(Suite("Gamer.nam")) == "Guest", "\"Gamer.nam\" holds \"" + ReadFile(Suite("Gamer.nam")) + "\"");
@@ -291,7 +299,8 @@ private:
               "the question did not reach the trainer");
         const StandInStart trainer = StartsRecordedIn(Suite("Dovrane")).front();
         Check(trainer.args == QStringList({"LCM", "0", "SOUND"}), "the trainer got: " + trainer.args.join(" | "));
-        Check(trainer.folder == QFileInfo(Suite("Dovrane")).canonicalFilePath(), "the trainer ran in " + trainer.folder);
+        Check(trainer.folder == QFileInfo(Suite("Dovrane")).canonicalFilePath(),
+              "the trainer ran in " + trainer.folder);
         Check(trainer.playerName == "Guest", "the trainer saw the name \"" + trainer.playerName + "\"");
         Say("the game started the trainer with topic, level and sound from the trainer's folder");
 
@@ -299,9 +308,9 @@ private:
         // hero onto its cell.
         Check(WaitFor([&] { return !QFile::exists(Suite("Dovrane/Return.ret")); }, 10000),
               "the game did not take the trainer's answer");
-        Check(WaitFor([&] { return ReadView(display_.Screenshot(), pictures)[door.x()][door.y()] == Cell::Hero; },
-                      10000),
-              "the solved question did not let the hero onto the door's cell");
+        Check(
+            WaitFor([&] { return ReadView(display_.Screenshot(), pictures)[door.x()][door.y()] == Cell::Hero; }, 10000),
+            "the solved question did not let the hero onto the door's cell");
         Say("the answer came back: the hero stands on the door's cell");
     }
 
@@ -325,7 +334,8 @@ private:
     QString staged_;
     QString standIn_;
     // A pupil's folder may have any name: accents, Cyrillic, CJK, blanks.
-    QTemporaryDir folder_{QDir::tempPath() + QString::fromUtf8("/Sch\u00FCler \u0423\u0447\u0435\u043D\u0438\u043A \u5B66\u751F-XXXXXX")};
+    QTemporaryDir folder_{QDir::tempPath() +
+                          QString::fromUtf8("/Sch\u00FCler \u0423\u0447\u0435\u043D\u0438\u043A \u5B66\u751F-XXXXXX")};
     Display display_;
     QProcess launcher_;
     qint64 gamePid_ = 0;

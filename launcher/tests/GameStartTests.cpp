@@ -16,7 +16,7 @@ using testkit::JournalOf;
 // The literals each "Math" item sends, and the game and maze mode of each
 // "Games" item, as the protocol fixes them.
 const char* const kTopicLiterals[] = {
-    "Dovrane\\Dovrane.exe GCF",      "Dovrane\\Dovrane.exe LCM",     "Dovrane\\Dovrane.exe BOTH",
+    "Dovrane\\Dovrane.exe GCF",     "Dovrane\\Dovrane.exe LCM",       "Dovrane\\Dovrane.exe BOTH",
     "Pellix\\Pellix.exe FRACTIONS", "Sarnoth\\Sarnoth.exe FRACTIONS",
 };
 
@@ -58,8 +58,8 @@ TEST_P(GameStart, SendsTheProtocolArgumentsFromTheGamesFolder) {
             Form3->RadioGroup1->SetItemIndex(soundOn ? 0 : 1);
             ChooseTopic(topic);
             ASSERT_TRUE(Form1->Button1->Enabled());
-            const String arguments = String(kTopicLiterals[topic]) + (soundOn ? " SOUND" : " NOSOUND") + " " +
-                                     game.mazeMode;
+            const String arguments =
+                String(kTopicLiterals[topic]) + (soundOn ? " SOUND" : " NOSOUND") + " " + game.mazeMode;
             testkit::ClearJournal();
             PressStart();
             expected.push_back(arguments);
@@ -114,9 +114,8 @@ TEST_F(LauncherTest, ANameThatCannotBeWrittenLeavesTheOldName) {
         size_t diskFullAt;
     };
     const Case cases[] = {
-        {"NewFileAtTheFirstByte", false, 0},  {"NewFileInTheMiddle", false, 5},
-        {"InPlaceAtTheFirstByte", true, 0},   {"InPlaceInsideTheOldName", true, 2},
-        {"InPlacePastTheOldName", true, 5},   {"InPlaceAtTheLastByte", true, 9},
+        {"NewFileAtTheFirstByte", false, 0},  {"NewFileInTheMiddle", false, 5},   {"InPlaceAtTheFirstByte", true, 0},
+        {"InPlaceInsideTheOldName", true, 2}, {"InPlacePastTheOldName", true, 5}, {"InPlaceAtTheLastByte", true, 9},
     };
     InstallAllPrograms();
     StartLauncher();

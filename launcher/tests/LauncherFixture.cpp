@@ -26,8 +26,7 @@ void LauncherTest::InstallProgram(const String& relative) {
 }
 
 void LauncherTest::InstallAllPrograms() {
-    for (const char* program : {kMazeGame, kThreeInLine, kLcmGcf, kFractions, kSignedNumbers})
-        InstallProgram(program);
+    for (const char* program : {kMazeGame, kThreeInLine, kLcmGcf, kFractions, kSignedNumbers}) InstallProgram(program);
 }
 
 void LauncherTest::WritePicture(const String& relative, int width) {
@@ -61,10 +60,14 @@ std::vector<StartRecord> LauncherTest::StartsOf(const String& relative) const {
     std::istringstream lines(suite.ReadFile(cl::ExtractFilePath(relative) + "started.txt"));
     StartRecord record;
     for (String line; std::getline(lines, line);) {
-        if (line.rfind("arg=", 0) == 0) record.args.push_back(line.substr(4));
-        else if (line.rfind("cwd=", 0) == 0) record.folder = line.substr(4);
-        else if (line.rfind("name=", 0) == 0) record.playerName = line.substr(5);
-        else if (line == "end") starts.push_back(std::exchange(record, {}));
+        if (line.rfind("arg=", 0) == 0)
+            record.args.push_back(line.substr(4));
+        else if (line.rfind("cwd=", 0) == 0)
+            record.folder = line.substr(4);
+        else if (line.rfind("name=", 0) == 0)
+            record.playerName = line.substr(5);
+        else if (line == "end")
+            starts.push_back(std::exchange(record, {}));
     }
     return starts;
 }

@@ -63,11 +63,11 @@ TEST_F(LauncherTest, EmptyNameFileGreetsGuest) {
 
 struct PresenceCase {
     const char* name;
-    bool gameList;                      // choosing in "Games" (else "Math")
+    bool gameList;  // choosing in "Games" (else "Math")
     int item;
-    std::vector<const char*> missing;   // programs not installed
-    bool readOnly;                      // the missing one is there but read-only
-    const char* message;                // expected message, or nullptr
+    std::vector<const char*> missing;  // programs not installed
+    bool readOnly;                     // the missing one is there but read-only
+    const char* message;               // expected message, or nullptr
 };
 
 void PrintTo(const PresenceCase& c, std::ostream* out) { *out << c.name; }
@@ -99,8 +99,10 @@ TEST_P(PresenceCheck, RefusesAMissingProgramAndClearsItsChoice) {
     InstallAllPrograms();
     WriteGamePictures();
     for (const char* program : c.missing) {
-        if (c.readOnly) suite.MakeReadOnly(program);
-        else suite.Remove(program);
+        if (c.readOnly)
+            suite.MakeReadOnly(program);
+        else
+            suite.Remove(program);
     }
     StartLauncher();
     cl::TRadioGroup* list = c.gameList ? Form1->RadioGroup1 : Form1->RadioGroup2;
@@ -240,8 +242,7 @@ TEST_P(ExitQuestion, EndsOnlyWhenNotAnsweredNo) {
     EXPECT_EQ(testkit::ProgramEnded(), GetParam().ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion,
-                         ::testing::Values(ExitCase{cl::IDYES, true}, ExitCase{cl::IDNO, false}),
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestion, ::testing::Values(ExitCase{cl::IDYES, true}, ExitCase{cl::IDNO, false}),
                          [](const auto& info) { return info.param.answer == cl::IDYES ? "Yes" : "No"; });
 
 TEST_F(LauncherTest, CloseBoxEndsWithoutAQuestion) {

@@ -28,8 +28,7 @@ TEST_P(InForeignFolder, FindsItsFilesAndStartsTheGameThere) {
     EXPECT_TRUE(testkit::JournalOf("MessageBox").empty());  // no game or topic refused
     PressStart();
     ASSERT_EQ(StartsOf(kMazeGame).size(), 1u);
-    EXPECT_EQ(StartsOf(kMazeGame)[0].args,
-              (std::vector<String>{"Dovrane\\Dovrane.exe", "BOTH", "SOUND", "HIDDEN"}));
+    EXPECT_EQ(StartsOf(kMazeGame)[0].args, (std::vector<String>{"Dovrane\\Dovrane.exe", "BOTH", "SOUND", "HIDDEN"}));
     EXPECT_EQ(StartsOf(kMazeGame)[0].playerName, "Mia");
 }
 

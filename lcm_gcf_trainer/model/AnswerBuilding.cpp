@@ -126,8 +126,8 @@ Saying RefuseOrExplain(TrainerState& state, const FactorChip& source) {
         return ExplainLcmCount(state, state.Answer, source.Value, NumberOrNone(state, 0), NumberOrNone(state, 1),
                                NumberOrNone(state, 2));
     static constexpr int kOneCommonPrime[] = {0, 1, 2, 3, 5};
-    const bool oneCommonPrime = std::find(std::begin(kOneCommonPrime), std::end(kOneCommonPrime), state.Level) !=
-                                std::end(kOneCommonPrime);
+    const bool oneCommonPrime =
+        std::find(std::begin(kOneCommonPrime), std::end(kOneCommonPrime), state.Level) != std::end(kOneCommonPrime);
     if (oneCommonPrime || IsGray(source)) return NotCommonFactor(state);
     return ExplainGcfCount(state, state.Answer, source.Value);
 }
@@ -156,9 +156,13 @@ StillNeeded WorkOutStillNeeded(const TrainerState& state) {
 }
 
 Saying ExplainLcmCount(TrainerState& state, int answer, int p, int32_t first, int32_t second, int32_t third) {
-    static const char* const kTimes[] = {
-        "", "", " goes into LCM only two times. ", " goes into LCM only three times. ",
-        " goes into LCM only four times. ", " goes into LCM only five times. ", " goes into LCM only six times. "};
+    static const char* const kTimes[] = {"",
+                                         "",
+                                         " goes into LCM only two times. ",
+                                         " goes into LCM only three times. ",
+                                         " goes into LCM only four times. ",
+                                         " goes into LCM only five times. ",
+                                         " goes into LCM only six times. "};
     static const char* const kVoices[] = {"",
                                           Voice("OnlyLCM1.wav"),
                                           Voice("OnlyLCM2.wav"),
@@ -188,7 +192,8 @@ Saying ExplainLcmCount(TrainerState& state, int answer, int p, int32_t first, in
 Saying ExplainGcfCount(TrainerState& state, int answer, int p) {
     const int times = TimesDividing(answer, p, 2);
     Saying saying;
-    if (times == 1) saying = {Voice("OnlyGCF1.wav"), "The common factor " + cl::IntToStr(p) + " goes into GCF only one time."};
+    if (times == 1)
+        saying = {Voice("OnlyGCF1.wav"), "The common factor " + cl::IntToStr(p) + " goes into GCF only one time."};
     else if (times == 2)
         saying = {Voice("OnlyGCF2.wav"), "The common factor " + cl::IntToStr(p) + " goes into GCF only two times."};
     state.NoMistakes = 0;
@@ -214,9 +219,9 @@ Saying DropIntoAnswerRow(TrainerState& state, int x, int y) {
     const FactorChip sourceChip = state.Chip(source);
     if (!IsNeeded(state, sourceChip.Value)) return RefuseOrExplain(state, sourceChip);
     ++state.ChipCount;
-    state.Chip(state.ChipCount) = FactorChip{static_cast<uint8_t>(3 * (col / 3) + 1),
-                                             static_cast<uint8_t>(AnswerChipRow(level)), sourceChip.Value,
-                                             sourceChip.Color, 0};
+    state.Chip(state.ChipCount) =
+        FactorChip{static_cast<uint8_t>(3 * (col / 3) + 1), static_cast<uint8_t>(AnswerChipRow(level)),
+                   sourceChip.Value, sourceChip.Color, 0};
     ColourNewAnswerChip(state, state.ChipCount, sourceChip);
     state.Factors = WorkOutStillNeeded(state).slots;
     return {};
@@ -229,11 +234,13 @@ Finish FinishWhenComplete(const TrainerState& state) {
     finish.finished = true;
     finish.answerLeft = 230 + 45 * AnswerFactorCount(state.Level, state.Topic);
     if (state.Topic == Topic::Lcm)
-        finish.congratulation = {Voice("FoundLCM.wav"), "Congratulations! You have found the Least Common Multiple! "
-                                                        "Now You may return to the game."};
+        finish.congratulation = {Voice("FoundLCM.wav"),
+                                 "Congratulations! You have found the Least Common Multiple! "
+                                 "Now You may return to the game."};
     else
-        finish.congratulation = {Voice("FoundGCF.wav"), "Congratulations! You have found the Greatest Common Factor! "
-                                                        "Now You may return to the game."};
+        finish.congratulation = {Voice("FoundGCF.wav"),
+                                 "Congratulations! You have found the Greatest Common Factor! "
+                                 "Now You may return to the game."};
     return finish;
 }
 

@@ -41,8 +41,10 @@ bool NumberCarries(const TrainerState& state, int number, const Mark& mark) {
 }
 
 void Give(FactorChip& chip, const Mark& mark) {
-    if (mark.pattern) chip.Pattern = mark.pattern;
-    else chip.Color = mark.color;
+    if (mark.pattern)
+        chip.Pattern = mark.pattern;
+    else
+        chip.Color = mark.color;
 }
 
 bool GiveFirstFittingMark(TrainerState& state, FactorChip& chip, int number) {
@@ -125,9 +127,7 @@ int MarksNeeded(int level, Topic topic) {
     return static_cast<int>(MarksFor(level, topic, 0).size()) * NumberCount(level);
 }
 
-bool IsCommonColour(cl::TColor color) {
-    return color == cl::clRed || color == cl::clLime || color == cl::clAqua;
-}
+bool IsCommonColour(cl::TColor color) { return color == cl::clRed || color == cl::clLime || color == cl::clAqua; }
 
 void PressOnSurface(TrainerState& state, bool leftButton, bool rightButton, int x, int y) {
     if (rightButton) state.RightButtonDown = 1;
@@ -146,7 +146,8 @@ void PressOnSurface(TrainerState& state, bool leftButton, bool rightButton, int 
 OutlineMove MoveOutline(TrainerState& state, int x, int y) {
     OutlineMove move;
     if (!state.DragActive) return move;
-    move = {true, state.DragX - 15, state.DragY - 22, state.DragX + 15, state.DragY + 23, x - 15, y - 22, x + 15, y + 23};
+    move = {true,  state.DragX - 15, state.DragY - 22, state.DragX + 15, state.DragY + 23, x - 15, y - 22, x + 15,
+            y + 23};
     state.DragX = x;
     state.DragY = y;
     return move;

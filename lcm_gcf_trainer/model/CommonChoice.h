@@ -60,9 +60,9 @@ OutlineMove MoveOutline(TrainerState& state, int x, int y);
 // pupil is told why not (no mistake either way). stepThree: the last mark
 // was given, and with it Step 3's instruction and the answer row's caption.
 struct CommonChoice {
-    Saying refusal;          // voice and box text, when refused
+    Saying refusal;  // voice and box text, when refused
     bool stepThree = false;
-    Saying stepThreeSaying;  // the instruction and its voice
+    Saying stepThreeSaying;    // the instruction and its voice
     cl::String answerCaption;  // "LCM =" or "GCF ="
 };
 CommonChoice ChooseCommonFactor(TrainerState& state, int x, int y);

@@ -31,13 +31,13 @@ inline constexpr int MaxChips = 30;
 inline constexpr int32_t NoPoint = 100000000;  // lies in no grid cell
 
 struct TrainerState {
-    int Level = 0;              // 0 .. 14, set when the window is first shown
+    int Level = 0;                                   // 0 .. 14, set when the window is first shown
     ::dovrane::Topic Topic = ::dovrane::Topic::Lcm;  // from argument 1, set with the level
     uint8_t BandSize = 0;
     uint8_t BandStart = 0;
-    FactorSlots Factors{};      // F1 .. F10; during Step 3 the factors still needed
-    std::vector<int> Numbers;   // the two or three numbers of the exercise
-    int32_t Answer = 0;         // the answer the row builds, once Step 3 has worked it out
+    FactorSlots Factors{};     // F1 .. F10; during Step 3 the factors still needed
+    std::vector<int> Numbers;  // the two or three numbers of the exercise
+    int32_t Answer = 0;        // the answer the row builds, once Step 3 has worked it out
     int32_t ExerciseState = StateIdle;
     uint8_t NoMistakes = 0;
     uint8_t ShowLinks = 0;

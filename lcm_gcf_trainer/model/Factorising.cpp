@@ -60,10 +60,10 @@ const std::vector<Acceptance> kAcceptance[] = {
     /* D: 7-10 */
     Then(kThreePrimeRows,
          {
-             Opens({435, 128}),                                  // Edit6
-             Opens({480, 203}, 9, {468, 132}, 21, {480, 128}),   // Edit7
-             Opens({525, 203}, 10, {513, 207}),                  // Edit8
-             Acceptance{},                                       // Edit9
+             Opens({435, 128}),                                 // Edit6
+             Opens({480, 203}, 9, {468, 132}, 21, {480, 128}),  // Edit7
+             Opens({525, 203}, 10, {513, 207}),                 // Edit8
+             Acceptance{},                                      // Edit9
          }),
     /* E: 11-13 */
     {
@@ -160,9 +160,7 @@ Saying StepTwoSaying(int level, Topic topic) {
     return {Voice("Step2_2.wav"), "Step2. Click the same (common) factors of all numbers."};
 }
 
-BoxRole RoleAtPlace(int level, int place) {
-    return RoleOf(level, BoxOrderOf(level)[static_cast<size_t>(place - 1)]);
-}
+BoxRole RoleAtPlace(int level, int place) { return RoleOf(level, BoxOrderOf(level)[static_cast<size_t>(place - 1)]); }
 
 }  // namespace
 
@@ -193,9 +191,7 @@ int OpenBox(const TrainerState& state) {
     return BoxOrderOf(state.Level)[state.ChipCount];
 }
 
-bool IsPrimeFactorOf(int32_t v, int32_t quotient) {
-    return v >= 2 && quotient % v == 0 && SmallestPrimeFactor(v) == v;
-}
+bool IsPrimeFactorOf(int32_t v, int32_t quotient) { return v >= 2 && quotient % v == 0 && SmallestPrimeFactor(v) == v; }
 
 int32_t NumberOf(const TrainerState& state, const BoxRole& role) {
     return ProductOfSlots(state.Factors, SlotsOfNumber(state.Level, role.number));
@@ -210,7 +206,8 @@ int32_t QuotientBefore(const TrainerState& state, const BoxRole& role) {
 
 int32_t ShownNumber(const TrainerState& state, const BoxRole& role) {
     for (int place = role.place - 1; place >= FirstChipOf(state.Level, role.number); --place)
-        if (AcceptanceOf(state.Level, place).quotient) return QuotientBefore(state, RoleAtPlace(state.Level, place + 1));
+        if (AcceptanceOf(state.Level, place).quotient)
+            return QuotientBefore(state, RoleAtPlace(state.Level, place + 1));
     return NumberOf(state, role);
 }
 
@@ -220,9 +217,7 @@ std::array<int, 3> TableFactorsFor(const TrainerState& state, const BoxRole& rol
     const int32_t q = QuotientBefore(state, role);
     const int previous = state.TypedValue[static_cast<size_t>(std::max(0, role.prime - 1))];
     switch (RulesForNumberOf(static_cast<int>(slots.size()))[static_cast<size_t>(role.prime - 1)]) {
-        case R::NumberSlots:
-            slots.resize(std::min<size_t>(slots.size(), 3));
-            return Padded(slots);
+        case R::NumberSlots: slots.resize(std::min<size_t>(slots.size(), 3)); return Padded(slots);
         case R::LessFirstPick: {
             const auto first = std::find(slots.begin(), slots.end(), state.TypedValue[1]);
             if (first != slots.end()) slots.erase(first);
@@ -259,8 +254,9 @@ CorrectionStep CorrectionFor(const TrainerState& state, const BoxRole& role, int
                        "Sorry, " + cl::IntToStr(v) +
                            " is already chosen. Please, choose the correct number from the multiplication table."};
     else
-        step.saying = {Voice("NotFactor.wav"), "Sorry, " + cl::IntToStr(v) + " is not a factor of " + number +
-                                                   ". Please, choose the correct number from the multiplication table."};
+        step.saying = {Voice("NotFactor.wav"),
+                       "Sorry, " + cl::IntToStr(v) + " is not a factor of " + number +
+                           ". Please, choose the correct number from the multiplication table."};
     step.tableFactors = TableFactorsFor(state, role);
     return step;
 }
@@ -281,8 +277,9 @@ Opening AcceptPrime(TrainerState& state, const BoxRole& role, int32_t v) {
     // The chip stands where the box was.
     const Point box = BoxPlace(level, role.place);
     state.ChipCount = static_cast<uint8_t>(role.place);
-    state.Chip(role.place) = FactorChip{static_cast<uint8_t>((box.x + 15) / 15), static_cast<uint8_t>((box.y - 38) / 15),
-                                        static_cast<uint8_t>(v), cl::clSilver, 0};
+    state.Chip(role.place) =
+        FactorChip{static_cast<uint8_t>((box.x + 15) / 15), static_cast<uint8_t>((box.y - 38) / 15),
+                   static_cast<uint8_t>(v), cl::clSilver, 0};
     // The next number's typing starts from cleared slots.
     if (role.place == LastChipOf(level, role.number)) std::fill(state.TypedValue.begin(), state.TypedValue.end(), 0);
     if (role.place == TreeChipCount(level)) {

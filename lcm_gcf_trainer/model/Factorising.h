@@ -57,7 +57,7 @@ std::array<int, 3> TableFactorsFor(const TrainerState& state, const BoxRole& rol
 enum class Correction { FromPrimeList, FromTable };
 struct CorrectionStep {
     Correction picker = Correction::FromPrimeList;
-    Saying saying;                    // the voice and the picker's explanation
+    Saying saying;                      // the voice and the picker's explanation
     std::array<int, 3> tableFactors{};  // the table's right picks
     int32_t shownNumber = 0;            // marked in the table from its second showing on
 };

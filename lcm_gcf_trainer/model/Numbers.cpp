@@ -39,39 +39,89 @@ struct Draw {
 // How one group of levels builds its numbers.
 struct Recipe {
     std::vector<int> levels;
-    std::vector<Draw> draws;                    // in order
-    std::vector<std::pair<int, int>> copies;    // slot := slot
-    std::vector<int> drawsAfterCopies;          // from the band
-    std::vector<std::pair<int, int>> arguments; // argument -> slot
-    int leastArguments;                         // 0: the arguments are never read
+    std::vector<Draw> draws;                     // in order
+    std::vector<std::pair<int, int>> copies;     // slot := slot
+    std::vector<int> drawsAfterCopies;           // from the band
+    std::vector<std::pair<int, int>> arguments;  // argument -> slot
+    int leastArguments;                          // 0: the arguments are never read
     RedrawTest redraw;
 };
 
 const Recipe kRecipes[] = {
-    {{0, 1, 2}, {{1, 0}, {2, 0}, {3, 0}}, {{4, 1}}, {}, {{4, 1}, {5, 2}, {6, 3}}, 6,
+    {{0, 1, 2},
+     {{1, 0}, {2, 0}, {3, 0}},
+     {{4, 1}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}},
+     6,
      [](const FactorSlots&, const Numbers& n) { return n[0] == n[1]; }},
-    {{3, 5}, {{1, 0}, {2, 0}, {4, 0}, {6, 0}}, {{3, 1}, {5, 1}}, {}, {{4, 1}, {5, 2}, {7, 4}, {9, 6}}, 9,
+    {{3, 5},
+     {{1, 0}, {2, 0}, {4, 0}, {6, 0}},
+     {{3, 1}, {5, 1}},
+     {},
+     {{4, 1}, {5, 2}, {7, 4}, {9, 6}},
+     9,
      [](const FactorSlots&, const Numbers& n) { return AnyTwoEqual(n); }},
-    {{4, 6}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{5, 1}, {6, 2}}, {}, {{4, 1}, {5, 2}, {6, 3}, {7, 4}}, 7,
+    {{4, 6},
+     {{1, 0}, {2, 0}, {3, 0}, {4, 0}},
+     {{5, 1}, {6, 2}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}, {7, 4}},
+     7,
      [](const FactorSlots&, const Numbers& n) { return n[0] == n[1]; }},
-    {{7, 8}, {{1, 0}, {2, 0}, {3, 0}, {6, 0}, {9, 0}}, {{4, 1}, {5, 2}, {7, 1}, {8, 2}}, {},
-     {{4, 1}, {5, 2}, {6, 3}, {9, 6}, {12, 9}}, 12,
-     [](const FactorSlots& f, const Numbers&) { return AnyTwoSlotsEqual(f, {3, 6, 9}); }},
-    {{9, 10}, {{1, 0}, {2, 0}, {3, 0}, {6, 0}}, {{4, 1}, {5, 2}, {7, 1}, {8, 3}, {9, 6}}, {},
-     {{4, 1}, {5, 2}, {6, 3}, {9, 6}}, 9,
-     [](const FactorSlots& f, const Numbers&) { return AnyTwoSlotsEqual(f, {2, 3, 6}); }},
-    {{11}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {7, 0}, {8, 0}}, {{5, 1}}, {},
-     {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {9, 6}, {10, 7}, {11, 8}}, 11,
-     [](const FactorSlots& f, const Numbers&) { return AnySlotMeets(f, {6, 7, 8}, {2, 3, 4}); }},
-    {{12}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {7, 0}, {8, 0}}, {{5, 1}, {6, 2}}, {},
-     {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {10, 7}, {11, 8}}, 11,
-     [](const FactorSlots& f, const Numbers&) { return AnySlotMeets(f, {7, 8}, {3, 4}); }},
-    {{13}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {8, 0}}, {{5, 1}, {6, 2}, {7, 3}}, {},
-     {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {11, 8}}, 11,
+    {{7, 8},
+     {{1, 0}, {2, 0}, {3, 0}, {6, 0}, {9, 0}},
+     {{4, 1}, {5, 2}, {7, 1}, {8, 2}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}, {9, 6}, {12, 9}},
+     12,
+     [](const FactorSlots& f, const Numbers&) {
+         return AnyTwoSlotsEqual(f, {3, 6, 9});
+     }},
+    {{9, 10},
+     {{1, 0}, {2, 0}, {3, 0}, {6, 0}},
+     {{4, 1}, {5, 2}, {7, 1}, {8, 3}, {9, 6}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}, {9, 6}},
+     9,
+     [](const FactorSlots& f, const Numbers&) {
+         return AnyTwoSlotsEqual(f, {2, 3, 6});
+     }},
+    {{11},
+     {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {7, 0}, {8, 0}},
+     {{5, 1}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {9, 6}, {10, 7}, {11, 8}},
+     11,
+     [](const FactorSlots& f, const Numbers&) {
+         return AnySlotMeets(f, {6, 7, 8}, {2, 3, 4});
+     }},
+    {{12},
+     {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {7, 0}, {8, 0}},
+     {{5, 1}, {6, 2}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {10, 7}, {11, 8}},
+     11,
+     [](const FactorSlots& f, const Numbers&) {
+         return AnySlotMeets(f, {7, 8}, {3, 4});
+     }},
+    {{13},
+     {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {8, 0}},
+     {{5, 1}, {6, 2}, {7, 3}},
+     {},
+     {{4, 1}, {5, 2}, {6, 3}, {7, 4}, {11, 8}},
+     11,
      [](const FactorSlots& f, const Numbers&) { return AnySlotMeets(f, {8}, {4}); }},
     // The first number holds one prime of the next band that the second lacks.
-    {{14}, {{1, 0}, {2, 0}, {3, 0}, {4, 1}}, {{5, 1}, {6, 2}, {7, 3}}, {8, 9, 10}, {}, 0,
-     [](const FactorSlots& f, const Numbers&) { return AnySlotMeets(f, {4}, {8, 9, 10}); }},
+    {{14},
+     {{1, 0}, {2, 0}, {3, 0}, {4, 1}},
+     {{5, 1}, {6, 2}, {7, 3}},
+     {8, 9, 10},
+     {},
+     0,
+     [](const FactorSlots& f, const Numbers&) {
+         return AnySlotMeets(f, {4}, {8, 9, 10});
+     }},
 };
 
 const Recipe& RecipeOf(int level) {
@@ -92,8 +142,7 @@ bool InBand(Band band, int32_t value) {
 
 // Takes the recipe's slots from the command line; false (and the slots left
 // as they were) when any of them is not a prime of the band.
-bool TakeArguments(const Recipe& recipe, Band band, const std::vector<cl::String>& args,
-                   FactorSlots& factors) {
+bool TakeArguments(const Recipe& recipe, Band band, const std::vector<cl::String>& args, FactorSlots& factors) {
     std::vector<int32_t> values;
     for (const auto& [argument, slot] : recipe.arguments)
         values.push_back(cl::StrToInt(args[static_cast<size_t>(argument - 1)]));

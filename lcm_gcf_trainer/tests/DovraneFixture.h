@@ -16,10 +16,10 @@ namespace dovrane::testing {
 
 using cl::String;
 using testkit::Boxes;
-using testkit::LastVoice;
-using testkit::VoicesPlayed;
 using testkit::BoxTexts;
 using testkit::LastBoxText;
+using testkit::LastVoice;
+using testkit::VoicesPlayed;
 
 // How many primes each level draws from (the band sizes of the levels).
 inline constexpr int kBandSize[LevelCount] = {2, 3, 4, 3, 3, 4, 4, 3, 4, 3, 4, 3, 3, 3, 2};

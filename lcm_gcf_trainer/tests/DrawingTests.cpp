@@ -30,7 +30,7 @@ protected:
     }
     static void Place(int n, int col, int row, int value, cl::TColor color, uint8_t pattern = 0) {
         State.Chips[static_cast<size_t>(n)] = FactorChip{static_cast<uint8_t>(col), static_cast<uint8_t>(row),
-                                                   static_cast<uint8_t>(value), color, pattern};
+                                                         static_cast<uint8_t>(value), color, pattern};
     }
     // State.Level 0 with 6 and 4 at the start of Step 3 (chips 1 .. 4 in the trees).
     void SixAndFourInStepThree(const String& topic = "LCM") {

@@ -22,7 +22,7 @@ std::vector<int> SlotValues(const DrawnNumbers& d, int count) {
 
 struct ScriptCase {
     int level;
-    std::vector<int> draws;  // the first pass fails the level's test
+    std::vector<int> draws;    // the first pass fails the level's test
     std::vector<int> factors;  // F1 .. after the second pass
     std::vector<int> numbers;
 };
@@ -40,29 +40,29 @@ TEST_P(ScriptedDraws, DrawCopyAndRedrawInTheLevelsOrder) {
     EXPECT_EQ(d.numbers, c.numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLevelGroup, ScriptedDraws,
-    ::testing::Values(
-        // 0-2: F1 F2 F3, F4 := F1; redrawn while the numbers are equal.
-        ScriptCase{0, {0, 1, 1, 0, 0, 1}, {2, 2, 3, 2}, {4, 6}},
-        ScriptCase{2, {3, 0, 0, 3, 0, 1}, {13, 5, 7, 13}, {65, 91}},
-        // 3, 5: F1 F2 F4 F6, F3 := F5 := F1; no two numbers equal.
-        ScriptCase{3, {0, 1, 1, 2, 0, 1, 2, 0}, {2, 3, 2, 5, 2, 2}, {6, 10, 4}},
-        // 4, 6: F1 .. F4, F5 := F1, F6 := F2.
-        ScriptCase{4, {0, 0, 1, 1, 0, 0, 1, 2}, {2, 2, 3, 5, 2, 2}, {12, 20}},
-        // 7, 8: F1 F2 F3 F6 F9, F4 F5 and F7 F8 := F1 F2; F3, F6, F9 all differ.
-        ScriptCase{7, {0, 1, 2, 2, 0, 0, 1, 2, 1, 0}, {2, 3, 5, 2, 3, 3, 2, 3, 2}, {30, 18, 12}},
-        // 9, 10: F1 F2 F3 F6, F4 F5 := F1 F2, F7 F8 F9 := F1 F3 F6; F2, F3, F6 all differ.
-        ScriptCase{9, {0, 0, 0, 1, 0, 1, 2, 0}, {2, 3, 5, 2, 3, 2, 2, 5, 2}, {30, 12, 20}},
-        // 11: F1 .. F4 F6 F7 F8, F5 := F1; none of F6 F7 F8 in F2 F3 F4.
-        ScriptCase{11, {0, 0, 1, 1, 0, 2, 2, 0, 1, 1, 2, 0, 0, 0}, {2, 3, 3, 5, 2, 2, 2, 2}, {90, 16}},
-        // 12: F1 .. F4 F7 F8, F5 F6 := F1 F2; F7 and F8 not in F3 F4.
-        ScriptCase{12, {0, 1, 2, 2, 2, 0, 0, 1, 2, 2, 0, 0}, {2, 3, 5, 5, 2, 3, 2, 2}, {150, 24}},
-        // 13: F1 .. F4 F8, F5 F6 F7 := F1 F2 F3; F8 differs from F4.
-        ScriptCase{13, {0, 0, 0, 1, 1, 0, 0, 0, 1, 2}, {2, 2, 2, 3, 2, 2, 2, 5}, {24, 40}},
-        // 14: F1 F2 F3, F4 from the next band, copies, then F8 F9 F10.
-        ScriptCase{14, {0, 1, 1, 1, 0, 0, 1}, {2, 3, 3, 7, 2, 3, 3, 2, 2, 3}, {126, 216}}),
-    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(EveryLevelGroup, ScriptedDraws,
+                         ::testing::Values(
+                             // 0-2: F1 F2 F3, F4 := F1; redrawn while the numbers are equal.
+                             ScriptCase{0, {0, 1, 1, 0, 0, 1}, {2, 2, 3, 2}, {4, 6}},
+                             ScriptCase{2, {3, 0, 0, 3, 0, 1}, {13, 5, 7, 13}, {65, 91}},
+                             // 3, 5: F1 F2 F4 F6, F3 := F5 := F1; no two numbers equal.
+                             ScriptCase{3, {0, 1, 1, 2, 0, 1, 2, 0}, {2, 3, 2, 5, 2, 2}, {6, 10, 4}},
+                             // 4, 6: F1 .. F4, F5 := F1, F6 := F2.
+                             ScriptCase{4, {0, 0, 1, 1, 0, 0, 1, 2}, {2, 2, 3, 5, 2, 2}, {12, 20}},
+                             // 7, 8: F1 F2 F3 F6 F9, F4 F5 and F7 F8 := F1 F2; F3, F6, F9 all differ.
+                             ScriptCase{7, {0, 1, 2, 2, 0, 0, 1, 2, 1, 0}, {2, 3, 5, 2, 3, 3, 2, 3, 2}, {30, 18, 12}},
+                             // 9, 10: F1 F2 F3 F6, F4 F5 := F1 F2, F7 F8 F9 := F1 F3 F6; F2, F3, F6 all differ.
+                             ScriptCase{9, {0, 0, 0, 1, 0, 1, 2, 0}, {2, 3, 5, 2, 3, 2, 2, 5, 2}, {30, 12, 20}},
+                             // 11: F1 .. F4 F6 F7 F8, F5 := F1; none of F6 F7 F8 in F2 F3 F4.
+                             ScriptCase{
+                                 11, {0, 0, 1, 1, 0, 2, 2, 0, 1, 1, 2, 0, 0, 0}, {2, 3, 3, 5, 2, 2, 2, 2}, {90, 16}},
+                             // 12: F1 .. F4 F7 F8, F5 F6 := F1 F2; F7 and F8 not in F3 F4.
+                             ScriptCase{12, {0, 1, 2, 2, 2, 0, 0, 1, 2, 2, 0, 0}, {2, 3, 5, 5, 2, 3, 2, 2}, {150, 24}},
+                             // 13: F1 .. F4 F8, F5 F6 F7 := F1 F2 F3; F8 differs from F4.
+                             ScriptCase{13, {0, 0, 0, 1, 1, 0, 0, 0, 1, 2}, {2, 2, 2, 3, 2, 2, 2, 5}, {24, 40}},
+                             // 14: F1 F2 F3, F4 from the next band, copies, then F8 F9 F10.
+                             ScriptCase{14, {0, 1, 1, 1, 0, 0, 1}, {2, 3, 3, 7, 2, 3, 3, 2, 2, 3}, {126, 216}}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // ---- over many seeds -------------------------------------------------------------------
 
@@ -161,22 +161,21 @@ std::vector<String> Args(const String& level, std::vector<String> factorSlots) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineSlots,
-    ::testing::Values(
-        SlotCase{0, Args("0", {"2", "2", "3", "0", "0", "0", "0", "0", "0"}), true, {4, 6}},
-        // 6 and 6 fail the test: drawn instead.
-        SlotCase{0, Args("0", {"2", "3", "3", "0", "0", "0", "0", "0", "0"}), false, {}},
-        SlotCase{0, Args("0", {"3", "2", "2", "0", "0", "0", "0", "0", "0"}), false, {}},
-        // A 0, a prime outside the band, or a value outside a byte: drawn.
-        SlotCase{0, Args("0", {"2", "0", "3"}), false, {}},
-        SlotCase{0, Args("0", {"2", "5", "3"}), false, {}},
-        SlotCase{0, Args("0", {"258", "2", "3"}), false, {}},
-        // Fewer arguments than the level reads: drawn.
-        SlotCase{0, Args("0", {"2", "2"}), false, {}},
-        SlotCase{3, Args("3", {"2", "3", "0", "5", "0", "2", "0", "0", "0"}), true, {6, 10, 4}},
-        SlotCase{7, Args("7", {"2", "3", "5", "0", "0", "3", "0", "0", "2"}), true, {30, 18, 12}},
-        SlotCase{12, Args("12", {"2", "3", "5", "2", "0", "0", "3", "3", "0"}), true, {60, 54}},
-        // State.Level 14 never reads them.
-        SlotCase{14, Args("14", {"2", "2", "2", "5", "0", "0", "0", "2", "3"}), false, {}}));
+    ::testing::Values(SlotCase{0, Args("0", {"2", "2", "3", "0", "0", "0", "0", "0", "0"}), true, {4, 6}},
+                      // 6 and 6 fail the test: drawn instead.
+                      SlotCase{0, Args("0", {"2", "3", "3", "0", "0", "0", "0", "0", "0"}), false, {}},
+                      SlotCase{0, Args("0", {"3", "2", "2", "0", "0", "0", "0", "0", "0"}), false, {}},
+                      // A 0, a prime outside the band, or a value outside a byte: drawn.
+                      SlotCase{0, Args("0", {"2", "0", "3"}), false, {}},
+                      SlotCase{0, Args("0", {"2", "5", "3"}), false, {}},
+                      SlotCase{0, Args("0", {"258", "2", "3"}), false, {}},
+                      // Fewer arguments than the level reads: drawn.
+                      SlotCase{0, Args("0", {"2", "2"}), false, {}},
+                      SlotCase{3, Args("3", {"2", "3", "0", "5", "0", "2", "0", "0", "0"}), true, {6, 10, 4}},
+                      SlotCase{7, Args("7", {"2", "3", "5", "0", "0", "3", "0", "0", "2"}), true, {30, 18, 12}},
+                      SlotCase{12, Args("12", {"2", "3", "5", "2", "0", "0", "3", "3", "0"}), true, {60, 54}},
+                      // State.Level 14 never reads them.
+                      SlotCase{14, Args("14", {"2", "2", "2", "5", "0", "0", "0", "2", "3"}), false, {}}));
 
 TEST(CommandLineSlotsThatAreNoNumber, RaiseTheConversionError) {
     EXPECT_THROW(Draw(0, Args("0", {"2", "two", "3"})), cl::EConvertError);

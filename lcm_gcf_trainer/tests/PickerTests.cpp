@@ -49,7 +49,7 @@ TEST_F(Pickers, TheTableShowsTheMultiplesOfTheSmallestFactorAndAsksAgainUntilAFa
 
 TEST_F(Pickers, TheMarkedRowIsScrolledToTheMiddleAndTheTableScrolledBackAfterwards) {
     // 30 from 5, 3 and 2: the table of 2, whose entry 15 is 30.
-    ExpectTableShowing(75, 0, 0);   // 30 itself
+    ExpectTableShowing(75, 0, 0);     // 30 itself
     ExpectTableShowing(35, 15, 192);  // 5
     PickFromMultiplicationTable(5, 3, 2, 30, "Sorry.");
     EXPECT_EQ(common::TablePick, 5);

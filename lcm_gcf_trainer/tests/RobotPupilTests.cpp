@@ -228,14 +228,14 @@ protected:
         before = {cl::Screen->Width(), cl::Screen->Height()};
         testkit::SetScreenSize(GetParam().width, GetParam().height);
         lookAtTheWindows = [] {
-            const std::pair<const char*, const cl::TForm*> windows[] = {
-                {"the main form", Form1}, {"the prime list", Form3}, {"the table", common::Form2},
-                {"the hint box", common::Form4}};
+            const std::pair<const char*, const cl::TForm*> windows[] = {{"the main form", Form1},
+                                                                        {"the prime list", Form3},
+                                                                        {"the table", common::Form2},
+                                                                        {"the hint box", common::Form4}};
             for (const auto& [name, form] : windows)
                 if (form && form->Visible()) {
-                    EXPECT_TRUE(testkit::WhollyOnScreen(*form))
-                        << name << " at " << form->Left() << ", " << form->Top() << " size " << form->Width()
-                        << " x " << form->Height();
+                    EXPECT_TRUE(testkit::WhollyOnScreen(*form)) << name << " at " << form->Left() << ", " << form->Top()
+                                                                << " size " << form->Width() << " x " << form->Height();
                 }
         };
     }

@@ -32,8 +32,10 @@ TEST_P(StartUp, EndsOrRunsAndWritesTheAnswerFileAsItShould) {
     if (tooFew) testkit::AnswerNextBox(cl::IDOK);
     Start(c.args);
     EXPECT_EQ(testkit::ProgramEnded(), c.ends);
-    if (c.writesAnswer) EXPECT_EQ(AnswerFile(), kNotSolved);
-    else EXPECT_FALSE(suite.Exists("Dovrane/Return.ret"));
+    if (c.writesAnswer)
+        EXPECT_EQ(AnswerFile(), kNotSolved);
+    else
+        EXPECT_FALSE(suite.Exists("Dovrane/Return.ret"));
     if (tooFew) {
         ASSERT_EQ(Boxes().size(), 1u);
         EXPECT_EQ(Boxes()[0].text, kAlone);
@@ -199,7 +201,8 @@ TEST_F(DovraneTest, TheDefinitionsBoxChangesNothing) {
     testkit::Click(Form1->SpeedButton1);
     EXPECT_EQ(State.ExerciseState, StateChoosingCommon);
     EXPECT_EQ(State.ChipCount, 4);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Value, chips[static_cast<size_t>(n)].Value);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Value, chips[static_cast<size_t>(n)].Value);
     EXPECT_EQ(AnswerFile(), kNotSolved);
     EXPECT_FALSE(testkit::ProgramEnded());
 }

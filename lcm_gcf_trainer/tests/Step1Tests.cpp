@@ -65,9 +65,9 @@ TEST(FactorTest, AcceptsExactlyThePrimesOfTheQuotient) {
         bool accepted;
     };
     const Case cases[] = {
-        {2, 12, true},  {3, 12, true},   {4, 12, false},  {6, 12, false}, {12, 12, false}, {5, 12, false},
-        {1, 12, false}, {0, 12, false},  {-2, 12, false}, {-3, 12, false}, {7, 7, true},   {13, 91, true},
-        {91, 91, false}, {2, 2, true},   {3, 2, false},   {89, 89, true}, {97, 2, false},
+        {2, 12, true},   {3, 12, true},  {4, 12, false},  {6, 12, false},  {12, 12, false}, {5, 12, false},
+        {1, 12, false},  {0, 12, false}, {-2, 12, false}, {-3, 12, false}, {7, 7, true},    {13, 91, true},
+        {91, 91, false}, {2, 2, true},   {3, 2, false},   {89, 89, true},  {97, 2, false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsPrimeFactorOf(c.v, c.quotient), c.accepted) << c.v << " of " << c.quotient;
 }
@@ -85,7 +85,7 @@ TEST_F(DovraneTest, TwelveAsTwoTwoThreeIsAcceptedInThatOrder) {
 struct CorrectionCase {
     const char* name;
     std::vector<String> args;
-    std::vector<int> draws;  // scripted, for the levels that take no arguments
+    std::vector<int> draws;      // scripted, for the levels that take no arguments
     std::vector<String> before;  // typed right first
     String typed;
     int digitWarnings;
@@ -151,29 +151,89 @@ const String kFromTable = ". Please, choose the correct number from the multipli
 INSTANTIATE_TEST_SUITE_P(
     WrongNumbers, Correction,
     ::testing::Values(
-        CorrectionCase{"NothingTyped", kSixAndFour, {}, {}, "", 0, "NotPrime.wav", "Sorry, 0" + kNotPrime, true, 0,
-                       {2}, 2},
+        CorrectionCase{
+            "NothingTyped", kSixAndFour, {}, {}, "", 0, "NotPrime.wav", "Sorry, 0" + kNotPrime, true, 0, {2}, 2},
         CorrectionCase{"One", kSixAndFour, {}, {}, "1", 0, "NotPrime.wav", "Sorry, 1" + kNotPrime, true, 0, {3}, 3},
-        CorrectionCase{"TheNumberItself", kSixAndFour, {}, {}, "6", 0, "NotPrime.wav", "Sorry, 6" + kNotPrime, true,
-                       0, {2}, 2},
-        CorrectionCase{"Negative", kSixAndFour, {}, {}, "-5", 1, "NotPrime.wav", "Sorry, -5" + kNotPrime, true, 0,
-                       {2}, 2},
-        CorrectionCase{"PrimeTheListLacks", kSixAndFour, {}, {}, "89", 0, "NotPrime.wav", "Sorry, 89" + kNotPrime,
-                       true, 0, {3}, 3},
+        CorrectionCase{
+            "TheNumberItself", kSixAndFour, {}, {}, "6", 0, "NotPrime.wav", "Sorry, 6" + kNotPrime, true, 0, {2}, 2},
+        CorrectionCase{
+            "Negative", kSixAndFour, {}, {}, "-5", 1, "NotPrime.wav", "Sorry, -5" + kNotPrime, true, 0, {2}, 2},
+        CorrectionCase{"PrimeTheListLacks",
+                       kSixAndFour,
+                       {},
+                       {},
+                       "89",
+                       0,
+                       "NotPrime.wav",
+                       "Sorry, 89" + kNotPrime,
+                       true,
+                       0,
+                       {3},
+                       3},
         // After 2 of 6: the table of 2 (factors 2 and 3); the multiplier 3 is right.
-        CorrectionCase{"AlreadyChosen", kSixAndFour, {}, {"2"}, "2", 0, "ExistedFactor.wav",
-                       "Sorry, 2 is already chosen" + kFromTable, false, 2, {33}, 3},
-        CorrectionCase{"NotAFactor", kSixAndFour, {}, {"2"}, "5", 0, "NotFactor.wav",
-                       "Sorry, 5 is not a factor of 6" + kFromTable, false, 2, {33}, 3},
+        CorrectionCase{"AlreadyChosen",
+                       kSixAndFour,
+                       {},
+                       {"2"},
+                       "2",
+                       0,
+                       "ExistedFactor.wav",
+                       "Sorry, 2 is already chosen" + kFromTable,
+                       false,
+                       2,
+                       {33},
+                       3},
+        CorrectionCase{"NotAFactor",
+                       kSixAndFour,
+                       {},
+                       {"2"},
+                       "5",
+                       0,
+                       "NotFactor.wav",
+                       "Sorry, 5 is not a factor of 6" + kFromTable,
+                       false,
+                       2,
+                       {33},
+                       3},
         // 60 after 2, 3, 5 (10 shown, 2 left): the table of 2 for 5 and 2. A
         // pick of 5 ends the table but fails again, so the table comes back.
-        CorrectionCase{"AlreadyChosenPickedAgain", kSixtyAndFiftyFour, {}, {"2", "3", "5"}, "5", 0,
-                       "ExistedFactor.wav", "Sorry, 5 is already chosen" + kFromTable, false, 2, {35, 1}, 2},
-        CorrectionCase{"NotAFactorOfTheQuotient", kSixtyAndFiftyFour, {}, {"2", "3", "5"}, "7", 0, "NotFactor.wav",
-                       "Sorry, 7 is not a factor of 10" + kFromTable, false, 2, {1}, 2},
+        CorrectionCase{"AlreadyChosenPickedAgain",
+                       kSixtyAndFiftyFour,
+                       {},
+                       {"2", "3", "5"},
+                       "5",
+                       0,
+                       "ExistedFactor.wav",
+                       "Sorry, 5 is already chosen" + kFromTable,
+                       false,
+                       2,
+                       {35, 1},
+                       2},
+        CorrectionCase{"NotAFactorOfTheQuotient",
+                       kSixtyAndFiftyFour,
+                       {},
+                       {"2", "3", "5"},
+                       "7",
+                       0,
+                       "NotFactor.wav",
+                       "Sorry, 7 is not a factor of 10" + kFromTable,
+                       false,
+                       2,
+                       {1},
+                       2},
         // State.Level 14 with 40 and 216: 36 as a prime of 216.
-        CorrectionCase{"ProductOfPrimes", {"LCM", "14", "SOUND"}, {0, 0, 0, 0, 1, 1, 1}, {"2", "2", "2", "5"}, "36",
-                       0, "NotPrime.wav", "Sorry, 36" + kNotPrime, true, 0, {3}, 3}),
+        CorrectionCase{"ProductOfPrimes",
+                       {"LCM", "14", "SOUND"},
+                       {0, 0, 0, 0, 1, 1, 1},
+                       {"2", "2", "2", "5"},
+                       "36",
+                       0,
+                       "NotPrime.wav",
+                       "Sorry, 36" + kNotPrime,
+                       true,
+                       0,
+                       {3},
+                       3}),
     [](const ::testing::TestParamInfo<CorrectionCase>& info) { return String(info.param.name); });
 
 // ---- the table's factors ------------------------------------------------------------------
@@ -187,8 +247,8 @@ TEST(TableFactors, TheSixPrimeNumberOffersTheSmallestPrimeAndWhatGoesWithIt) {
         std::fill(State.TypedValue.begin() + prime, State.TypedValue.end(), 0);
         return TableFactorsFor(State, RoleOf(14, box));
     };
-    EXPECT_EQ(factorsFor(4, 1), (std::array<int, 3>{2, 2, 2}));  // the first three primes of 216
-    EXPECT_EQ(factorsFor(6, 2), (std::array<int, 3>{2, 3, 1}));  // s and r of 108
+    EXPECT_EQ(factorsFor(4, 1), (std::array<int, 3>{2, 2, 2}));   // the first three primes of 216
+    EXPECT_EQ(factorsFor(6, 2), (std::array<int, 3>{2, 3, 1}));   // s and r of 108
     EXPECT_EQ(factorsFor(7, 3), (std::array<int, 3>{2, 27, 1}));  // s and 54 / s
     EXPECT_EQ(factorsFor(10, 6), (std::array<int, 3>{3, 3, 1}));  // the prime before and the last
 }

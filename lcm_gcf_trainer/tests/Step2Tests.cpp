@@ -166,9 +166,9 @@ TEST_F(DovraneTest, AtLevelNineTheLcmHatchesWhatTwoNumbersShare) {
     Start({"LCM", "9", "SOUND", "2", "3", "5", "0", "0", "2"});
     FactoriseAll();
     ClickChips({1, 2, 3, 4, 5, 6, 7, 8});
-    const std::vector<std::pair<cl::TColor, int>> expected = {
-        {cl::clRed, 0},    {cl::clSilver, 5}, {cl::clSilver, 4}, {cl::clRed, 0},   {cl::clSilver, 7},
-        {cl::clSilver, 5}, {cl::clRed, 0},    {cl::clSilver, 7}, {cl::clSilver, 0}};
+    const std::vector<std::pair<cl::TColor, int>> expected = {{cl::clRed, 0}, {cl::clSilver, 5}, {cl::clSilver, 4},
+                                                              {cl::clRed, 0}, {cl::clSilver, 7}, {cl::clSilver, 5},
+                                                              {cl::clRed, 0}, {cl::clSilver, 7}, {cl::clSilver, 0}};
     for (int n = 1; n <= 9; ++n) {
         EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Color, expected[static_cast<size_t>(n - 1)].first) << n;
         EXPECT_EQ(State.Chips[static_cast<size_t>(n)].Pattern, expected[static_cast<size_t>(n - 1)].second) << n;

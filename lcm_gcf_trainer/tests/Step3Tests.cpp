@@ -74,8 +74,8 @@ TEST_P(DropPlaces, OnlyTheNextPlaceOfTheAnswerRowTakesAChip) {
 
 INSTANTIATE_TEST_SUITE_P(Cells, DropPlaces,
                          ::testing::Values(DropCase{15, 11, true}, DropCase{16, 11, true}, DropCase{17, 11, true},
-                                           DropCase{16, 10, true}, DropCase{16, 13, true},
-                                           DropCase{14, 11, false}, DropCase{18, 11, false},
+                                           DropCase{16, 10, true}, DropCase{16, 13, true}, DropCase{14, 11, false},
+                                           DropCase{18, 11, false},
                                            // two places to the right of the next free one
                                            DropCase{22, 11, false},
                                            // outside the answer band
@@ -213,7 +213,7 @@ TEST_F(AnswerRow, AtLevelElevenNoChipOfTheAnswerRowIsDraggedAgain) {
 struct LcmCountCase {
     int answer, p;
     int32_t first, second, third;  // 0: no such number
-    const char* voice;  // "" for none
+    const char* voice;             // "" for none
     String message;
 };
 
@@ -240,8 +240,7 @@ TEST_P(LcmCount, TellsHowOftenTheFactorGoesIntoTheLcm) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, LcmCount,
     ::testing::Values(LcmCountCase{12, 2, 6, 4, 0, "OnlyLCM2.wav", kSixAndFourLcm2},
-                      LcmCountCase{12, 3, 6, 4, 0, "OnlyLCM1.wav",
-                                   "The common factor 3 goes into LCM only one time."},
+                      LcmCountCase{12, 3, 6, 4, 0, "OnlyLCM1.wav", "The common factor 3 goes into LCM only one time."},
                       LcmCountCase{12, 5, 6, 4, 0, "", ""},
                       LcmCountCase{360, 2, 30, 12, 20, "OnlyLCM3.wav",
                                    "The factor 2 goes into LCM only three times. 1 time(s) as a common (color) factor "

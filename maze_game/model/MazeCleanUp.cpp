@@ -77,17 +77,14 @@ void WallCleanUp::CloseFallingCorners() {
 
 void WallCleanUp::CloseRisingCorners() {
     ScanColumns(
-        2, n_, 1, n_ - 1,
-        [this](int x) { return Bricks(x) & (Bricks(x - 1) >> 1) & Roads(x - 1) & (Roads(x) >> 1); },
+        2, n_, 1, n_ - 1, [this](int x) { return Bricks(x) & (Bricks(x - 1) >> 1) & Roads(x - 1) & (Roads(x) >> 1); },
         [this](int x, int y) { Set(x - 1, y, Brick); });
 }
 
 // Only the windows whose cells would change are marked: the rules that set
 // a value a cell already holds have nothing to do there.
 void WallCleanUp::MatchSingleCells() {
-    auto around = [](uint64_t self, uint64_t left, uint64_t right) {
-        return (self << 1) & right & (self >> 1) & left;
-    };
+    auto around = [](uint64_t self, uint64_t left, uint64_t right) { return (self << 1) & right & (self >> 1) & left; };
     ScanColumns(
         2, n_ - 1, 2, n_ - 1,
         [&, this](int x) {

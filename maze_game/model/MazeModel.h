@@ -16,8 +16,8 @@ namespace wimbrel {
 enum MazeCellKind : uint8_t {
     Road = 0,
     Brick = 1,
-    Enter = 2,   // the start cell, always (2,2)
-    Exit = 3,    // always (MazeSize-1, MazeSize-1)
+    Enter = 2,  // the start cell, always (2,2)
+    Exit = 3,   // always (MazeSize-1, MazeSize-1)
     Door = 4,
     Item = 5,    // its kind is in MazeItems
     Animal = 6,  // its kind is in MazeAnimals

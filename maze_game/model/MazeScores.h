@@ -12,7 +12,7 @@ extern const cl::String HighScoreFileName;  // "Wimbrel.hrs"
 // L (maze level) and Score: 42 characters a line.
 const scores::TableLayout& MazeScoreLayout();
 
-scores::Row MazePlayerRow(const cl::String& playerName, int32_t itemsPicked, int32_t animalsBeaten,
-                          int32_t doorsOpened, int32_t mazeLevel, int32_t score);
+scores::Row MazePlayerRow(const cl::String& playerName, int32_t itemsPicked, int32_t animalsBeaten, int32_t doorsOpened,
+                          int32_t mazeLevel, int32_t score);
 
 }  // namespace wimbrel

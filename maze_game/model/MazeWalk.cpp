@@ -194,10 +194,14 @@ ClickTarget TargetOfClick(const MazeState& s, const ReachGrid& reach, int column
         return {ClickKind::Walk, x, y};
     }
     ClickKind kind = ClickKind::Nothing;
-    if (code == Exit) kind = ClickKind::Exit;
-    else if (code == Door) kind = ClickKind::Door;
-    else if (code >= ItemCodeBase && code < ItemCodeBase + 10) kind = ClickKind::Item;
-    else if (code >= AnimalCodeBase && code < AnimalCodeBase + 10) kind = ClickKind::Animal;
+    if (code == Exit)
+        kind = ClickKind::Exit;
+    else if (code == Door)
+        kind = ClickKind::Door;
+    else if (code >= ItemCodeBase && code < ItemCodeBase + 10)
+        kind = ClickKind::Item;
+    else if (code >= AnimalCodeBase && code < AnimalCodeBase + 10)
+        kind = ClickKind::Animal;
     if (kind == ClickKind::Nothing) return {};
     for (const Step& step : kFloodOrder)
         if (reach[column + 1 + step.dx][row + 1 + step.dy] == ReachedCode) return {kind, x, y};

@@ -63,12 +63,9 @@ TEST_F(Question, TheAnswerFileDecidesAndIsErasedAfterwards) {
         bool solved;
     };
     const Case cases[] = {
-        {"missing", false, "", false},
-        {"empty", true, "", false},
-        {"0", true, String(1, '\0'), false},
-        {"2", true, String(1, '\2'), false},
-        {"1", true, String(1, '\1'), true},
-        {"1 and digits", true, String(1, '\1') + "120", true},
+        {"missing", false, "", false},       {"empty", true, "", false},
+        {"0", true, String(1, '\0'), false}, {"2", true, String(1, '\2'), false},
+        {"1", true, String(1, '\1'), true},  {"1 and digits", true, String(1, '\1') + "120", true},
     };
     StartGame({"Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"});
     for (const Case& c : cases) {
@@ -178,10 +175,10 @@ TEST(QuestionLevel, FromTheMazeLevelAtMostFourteen) {
         int level;
     };
     const Case cases[] = {
-        {11, 0, 0},   // level 1: always 0
-        {17, 0, 1},  {17, 1, 2},   // level 2: 1..2
-        {35, 0, 4},  {35, 4, 8},   // level 5: 4..8
-        {53, 7, 14},               // level 8: 7..14
+        {11, 0, 0},                             // level 1: always 0
+        {17, 0, 1},  {17, 1, 2},                // level 2: 1..2
+        {35, 0, 4},  {35, 4, 8},                // level 5: 4..8
+        {53, 7, 14},                            // level 8: 7..14
         {59, 0, 8},  {59, 6, 14}, {59, 8, 14},  // level 9: 8..16 cut to 14
     };
     for (const Case& c : cases) {
@@ -213,7 +210,8 @@ TEST_P(Sound, PlaysFromTheGamesSoundsFolderUnlessTheSwitchIsNoSound) {
     testkit::TempSuite suite;
     suite.WriteFile("Wimbrel/Sounds/Door.wav", "");
     suite.WriteFile("Wimbrel/Sounds/Moved.wav", "");
-    gamefixture::StartWimbrel(suite.Path("Wimbrel/Wimbrel.exe"), {"Dovrane\\Dovrane.exe", "LCM", c.soundSwitch, "OPEN"});
+    gamefixture::StartWimbrel(suite.Path("Wimbrel/Wimbrel.exe"),
+                              {"Dovrane\\Dovrane.exe", "LCM", c.soundSwitch, "OPEN"});
     testkit::ClearJournal();
     PlaySoundFile("Door.wav");
     PlaySoundFile("Missing.wav");  // skipped, and the replay goes on

@@ -72,34 +72,95 @@ const String kInformation = "box Information";
 // Each case in a test of its own process: the counters and the game over
 // do not carry over.
 const ClickCase kClickCases[] = {
-    {"door, Cancel", kDoorMaze, 2500, 100, {cl::mrCancel}, {},
-     {2500, 100, 0, 0, 0, 3, 2, false, {kLocked, kConfirm}}},
-    {"door, solved", kDoorMaze, 2500, 100, {cl::mrOk}, {String(1, '\1')},
-     {2600, 100, 0, 0, 1, 4, 2, false,
+    {"door, Cancel", kDoorMaze, 2500, 100, {cl::mrCancel}, {}, {2500, 100, 0, 0, 0, 3, 2, false, {kLocked, kConfirm}}},
+    {"door, solved",
+     kDoorMaze,
+     2500,
+     100,
+     {cl::mrOk},
+     {String(1, '\1')},
+     {2600,
+      100,
+      0,
+      0,
+      1,
+      4,
+      2,
+      false,
       {kLocked, kConfirm, kBell, "minimise", "question", "sound Door.wav", "restore"}}},
-    {"door, not solved", kDoorMaze, 2500, 100, {cl::mrOk}, {String(1, '\0')},
+    {"door, not solved",
+     kDoorMaze,
+     2500,
+     100,
+     {cl::mrOk},
+     {String(1, '\0')},
      {1500, 90, 0, 0, 0, 3, 2, false, {kLocked, kConfirm, kBell, "minimise", "question", "restore"}}},
-    {"door, not solved, the score floored at 0", kDoorMaze, 500, 100, {cl::mrOk}, {String(1, '\0')},
+    {"door, not solved, the score floored at 0",
+     kDoorMaze,
+     500,
+     100,
+     {cl::mrOk},
+     {String(1, '\0')},
      {0, 90, 0, 0, 0, 3, 2, false, {kLocked, kConfirm, kBell, "minimise", "question", "restore"}}},
-    {"door, trainer not started", kDoorMaze, 2500, 100, {cl::mrOk}, {"not started"},
+    {"door, trainer not started",
+     kDoorMaze,
+     2500,
+     100,
+     {cl::mrOk},
+     {"not started"},
      {1500, 90, 0, 0, 0, 3, 2, false, {kLocked, kConfirm, kBell, "minimise", "question", "restore"}}},
-    {"door, not solved, down to health 0", kDoorMaze, 2500, 10, {cl::mrOk}, {String(1, '\0')},
+    {"door, not solved, down to health 0",
+     kDoorMaze,
+     2500,
+     10,
+     {cl::mrOk},
+     {String(1, '\0')},
      {1500, 0, 0, 0, 0, 3, 2, true, {kLocked, kConfirm, kBell, "minimise", "question", "restore"}}},
-    {"animal, Yes", kHareMaze, 2500, 100, {cl::IDYES, cl::IDOK}, {},
+    {"animal, Yes",
+     kHareMaze,
+     2500,
+     100,
+     {cl::IDYES, cl::IDOK},
+     {},
      {1500, 90, 0, 0, 0, 2, 2, false, {kEaten, kQuestionBox, kMoved, kInformation}}},
-    {"animal, Yes, the last health", kHareMaze, 2500, 10, {cl::IDYES}, {},
+    {"animal, Yes, the last health",
+     kHareMaze,
+     2500,
+     10,
+     {cl::IDYES},
+     {},
      {1500, 0, 0, 0, 0, 3, 2, true, {kEaten, kQuestionBox}}},
-    {"animal, No and solved", kHareMaze, 2500, 100, {cl::IDNO}, {String(1, '\1')},
+    {"animal, No and solved",
+     kHareMaze,
+     2500,
+     100,
+     {cl::IDNO},
+     {String(1, '\1')},
      {2600, 100, 0, 1, 0, 4, 2, false, {kEaten, kQuestionBox, "minimise", "question", "restore"}}},
-    {"animal, No and not solved", kHareMaze, 2500, 100, {cl::IDNO}, {String(1, '\0')},
+    {"animal, No and not solved",
+     kHareMaze,
+     2500,
+     100,
+     {cl::IDNO},
+     {String(1, '\0')},
      {1500, 90, 0, 0, 0, 3, 2, false, {kEaten, kQuestionBox, "minimise", "question", "restore"}}},
-    {"animal, No and not solved, down to health 0", kHareMaze, 900, 10, {cl::IDNO}, {String(1, '\0')},
+    {"animal, No and not solved, down to health 0",
+     kHareMaze,
+     900,
+     10,
+     {cl::IDNO},
+     {String(1, '\0')},
      {0, 0, 0, 0, 0, 3, 2, true, {kEaten, kQuestionBox, "minimise", "question", "restore"}}},
     {"gold", {"#####", "#E.g#"}, 0, 100, {}, {}, {100, 100, 1, 0, 0, 4, 2, false, {"sound SF023_SS01.WAV"}}},
     {"money", {"#####", "#E.m#"}, 0, 100, {}, {}, {200, 100, 1, 0, 0, 4, 2, false, {"sound SF023_SS01.WAV"}}},
     {"diamond", {"#####", "#E.d#"}, 0, 100, {}, {}, {300, 100, 1, 0, 0, 4, 2, false, {"sound SF023_SS01.WAV"}}},
     {"first aid", {"#####", "#E.f#"}, 0, 80, {}, {}, {0, 90, 1, 0, 0, 4, 2, false, {"sound SF023_SS01.WAV"}}},
-    {"first aid at full health", {"#####", "#E.f#"}, 0, 100, {}, {},
+    {"first aid at full health",
+     {"#####", "#E.f#"},
+     0,
+     100,
+     {},
+     {},
      {0, 100, 1, 0, 0, 4, 2, false, {"sound SF023_SS01.WAV"}}},
 };
 
@@ -222,14 +283,15 @@ TEST_P(ExitReached, AddsTheTimeBonusAndBuildsTheNextLevelOrEndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExitReached,
-                         ::testing::Values(ExitCase{kOpenGame, 11, 5, 375},     // (20 - 5) * 25
-                                           ExitCase{kHiddenGame, 11, 5, 875},   // (40 - 5) * 25
-                                           ExitCase{kOpenGame, 11, 30, 0},      // never negative
-                                           ExitCase{kHiddenGame, 29, 300, 750},  // (2 * 165 - 300) * 25
+                         ::testing::Values(ExitCase{kOpenGame, 11, 5, 375},       // (20 - 5) * 25
+                                           ExitCase{kHiddenGame, 11, 5, 875},     // (40 - 5) * 25
+                                           ExitCase{kOpenGame, 11, 30, 0},        // never negative
+                                           ExitCase{kHiddenGame, 29, 300, 750},   // (2 * 165 - 300) * 25
                                            ExitCase{kOpenGame, 59, 100, 15750}),  // (730 - 100) * 25, level 9: the end
                          [](const auto& info) {
                              const ExitCase& c = info.param;
-                             return c.args[3] + "Maze" + std::to_string(c.mazeSize) + "After" + std::to_string(c.seconds);
+                             return c.args[3] + "Maze" + std::to_string(c.mazeSize) + "After" +
+                                    std::to_string(c.seconds);
                          });
 
 // ---- the tick -----------------------------------------------------------------------
@@ -256,11 +318,7 @@ TEST_F(Tick, DoesNothingWhilePausedOrOnTheMap) {
 TEST_F(Tick, AnAnimalStepsOnlyOntoARoadSeenOrNot) {
     // The fox at (4, 3): a door on its left, an unseen road on its right, a
     // brick above and the bear's cell below.
-    const std::vector<std::string> maze = {"#######",
-                                           "####..#",
-                                           "##Do~##",
-                                           "###b###",
-                                           "#######"};
+    const std::vector<std::string> maze = {"#######", "####..#", "##Do~##", "###b###", "#######"};
     const int expectedX[4] = {4, 5, 4, 4};
     for (int draw = 0; draw < 4; ++draw) {
         LayMaze(Game, maze);
@@ -349,11 +407,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AttackCase{"Yes", 100, cl::IDYES, {}, 500, 90, 0, 2, 5, false, {kEaten, kQuestionBox, kMoved, kInformation}},
         AttackCase{"Yes, the last health", 10, cl::IDYES, {}, 500, 0, 0, 4, 5, true, {kEaten, kQuestionBox}},
-        AttackCase{"No and solved", 100, cl::IDNO, {String(1, '\1')}, 1600, 100, 1, 4, 0, false,
+        AttackCase{"No and solved",
+                   100,
+                   cl::IDNO,
+                   {String(1, '\1')},
+                   1600,
+                   100,
+                   1,
+                   4,
+                   0,
+                   false,
                    {kEaten, kQuestionBox, "minimise", "question", "restore"}},
-        AttackCase{"No and not solved", 100, cl::IDNO, {String(1, '\0')}, 500, 90, 0, 4, 5, false,
+        AttackCase{"No and not solved",
+                   100,
+                   cl::IDNO,
+                   {String(1, '\0')},
+                   500,
+                   90,
+                   0,
+                   4,
+                   5,
+                   false,
                    {kEaten, kQuestionBox, "minimise", "question", "restore"}},
-        AttackCase{"No and not solved, the last health", 10, cl::IDNO, {String(1, '\0')}, 500, 0, 0, 4, 5, true,
+        AttackCase{"No and not solved, the last health",
+                   10,
+                   cl::IDNO,
+                   {String(1, '\0')},
+                   500,
+                   0,
+                   0,
+                   4,
+                   5,
+                   true,
                    {kEaten, kQuestionBox, "minimise", "question", "restore"}}),
     [](const auto& info) { return TestNameOf(info.param.name); });
 

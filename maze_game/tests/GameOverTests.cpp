@@ -59,9 +59,9 @@ TEST_F(GameOver, YesShowsTheTableAndStoresThePlayersRowOnce) {
     EXPECT_EQ(Form5->Height(), 490);
     EXPECT_FALSE(Form5->FinishButton->Enabled());
     for (cl::TControl* hidden : std::initializer_list<cl::TControl*>{
-             Form5->PaintBox1, Form5->PaintBox4, Form5->ScoreText, Form5->ScoreBox, Form5->UpButton,
-             Form5->DRButton, Form5->Image1, Form5->Image4, Form5->StaticText1, Form5->TimeText, Form5->TimeBox,
-             Form5->HealthText, Form5->Label1})
+             Form5->PaintBox1, Form5->PaintBox4, Form5->ScoreText, Form5->ScoreBox, Form5->UpButton, Form5->DRButton,
+             Form5->Image1, Form5->Image4, Form5->StaticText1, Form5->TimeText, Form5->TimeBox, Form5->HealthText,
+             Form5->Label1})
         EXPECT_FALSE(hidden->Visible());
     EXPECT_TRUE(Form5->Label6->Visible());
     EXPECT_EQ(Form5->Label6->Caption(), "GAME OVER");
@@ -142,7 +142,7 @@ TEST_F(GameOver, ADamagedLineIsReportedAndTheGameOverCompletes) {
 
 TEST_F(GameOver, AFileThatCannotBeRewrittenIsReportedAfterTheMemoShowsItsTwoHeadings) {
     suite.MakeFolder("Wimbrel/Wimbrel.hrs");  // a folder where the file should be
-    testkit::AnswerNextBox(cl::IDOK);  // the run time's error box
+    testkit::AnswerNextBox(cl::IDOK);         // the run time's error box
     ClickExit(cl::IDYES);
     EXPECT_EQ(testkit::JournalOf("ErrorBox").size(), 1u);
     EXPECT_TRUE(Game.GameEnded);
@@ -175,7 +175,7 @@ TEST_F(GameOver, AFullDiskIsReportedInTheErrorBoxAndTheOldTableKept) {
 
 TEST_F(GameOver, RunningOutOfHealthInATickEndsTheGameOnce) {
     Game.Health = 10;
-    Game.Score = 5000;  // 4000 after the bite: listed
+    Game.Score = 5000;                  // 4000 after the bite: listed
     testkit::AnswerNextBox(cl::IDYES);  // "Do you want to be eaten?"
     LayMaze(Game, {"#######", "#E@h..#", "#######"}, 17);
     MarkAnimals(Game);

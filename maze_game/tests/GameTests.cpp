@@ -56,7 +56,9 @@ TEST_F(StartUp, ReadsEachPictureIntoItsPlaceAndThePlayersName) {
     for (size_t i = 0; i < Form5->Pictures.size(); ++i)
         EXPECT_EQ(Form5->Pictures[i].Canvas().Pixel(40, 40), ColourOf(i)) << assets::wimbrel::CellPictures[i];
     const std::pair<cl::TImage*, cl::TColor> sidePictures[] = {
-        {Form5->Image1, cl::clYellow}, {Form5->Image2, ColourOf(6)}, {Form5->Image3, ColourOf(13)},
+        {Form5->Image1, cl::clYellow},
+        {Form5->Image2, ColourOf(6)},
+        {Form5->Image3, ColourOf(13)},
         {Form5->Image4, ColourOf(4)}};  // the face, money, bear and door
     for (const auto& [image, colour] : sidePictures)
         EXPECT_EQ(image->Picture().Bitmap().Canvas().Pixel(40, 40), colour);
@@ -159,8 +161,8 @@ TEST_F(StartUp, NoKeyReachesTheRulesTextAndEnterClosesTheBox) {
             const char* name;
             uint16_t key;
             cl::TShiftState shift;
-        } moves[] = {{"Left", cl::VK_LEFT, 0},  {"Up", cl::VK_UP, 0},   {"Right", cl::VK_RIGHT, 0},
-                     {"Down", cl::VK_DOWN, 0},  {"Tab", cl::VK_TAB, 0}, {"Shift+Tab", cl::VK_TAB, cl::ssShift}};
+        } moves[] = {{"Left", cl::VK_LEFT, 0}, {"Up", cl::VK_UP, 0},   {"Right", cl::VK_RIGHT, 0},
+                     {"Down", cl::VK_DOWN, 0}, {"Tab", cl::VK_TAB, 0}, {"Shift+Tab", cl::VK_TAB, cl::ssShift}};
         for (int round = 0; round < 2; ++round)
             for (const auto& move : moves) {
                 testkit::PressKeyOnFocus(move.key, move.shift);
@@ -211,12 +213,7 @@ class Moving : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        LayMaze(Game, {"#######",
-                       "#E....#",
-                       "#.....#",
-                       "#..@..#",
-                       "#.....#",
-                       "#######"});
+        LayMaze(Game, {"#######", "#E....#", "#.....#", "#..@..#", "#.....#", "#######"});
     }
 };
 
@@ -231,12 +228,12 @@ TEST_F(Moving, DirectionButtonsAndArrowKeysActAsAClickOnTheNeighbour) {
         int dx, dy;
     };
     const Case cases[] = {
-        {"up", &TForm5::UpButton, 0, 0, -1},          {"down", &TForm5::DownButton, 0, 0, 1},
-        {"left", &TForm5::LeftButton, 0, -1, 0},      {"right", &TForm5::RightButton, 0, 1, 0},
-        {"up right", &TForm5::URButton, 0, 1, -1},    {"down right", &TForm5::DRButton, 0, 1, 1},
-        {"down left", &TForm5::DLButton, 0, -1, 1},   {"up left", &TForm5::ULButton, 0, -1, -1},
-        {"key up", nullptr, cl::VK_UP, 0, -1},        {"key down", nullptr, cl::VK_DOWN, 0, 1},
-        {"key left", nullptr, cl::VK_LEFT, -1, 0},    {"key right", nullptr, cl::VK_RIGHT, 1, 0},
+        {"up", &TForm5::UpButton, 0, 0, -1},        {"down", &TForm5::DownButton, 0, 0, 1},
+        {"left", &TForm5::LeftButton, 0, -1, 0},    {"right", &TForm5::RightButton, 0, 1, 0},
+        {"up right", &TForm5::URButton, 0, 1, -1},  {"down right", &TForm5::DRButton, 0, 1, 1},
+        {"down left", &TForm5::DLButton, 0, -1, 1}, {"up left", &TForm5::ULButton, 0, -1, -1},
+        {"key up", nullptr, cl::VK_UP, 0, -1},      {"key down", nullptr, cl::VK_DOWN, 0, 1},
+        {"key left", nullptr, cl::VK_LEFT, -1, 0},  {"key right", nullptr, cl::VK_RIGHT, 1, 0},
     };
     for (const Case& c : cases) {
         LayMaze(Game, {});
@@ -245,8 +242,10 @@ TEST_F(Moving, DirectionButtonsAndArrowKeysActAsAClickOnTheNeighbour) {
         Game.MazeGrid[4 + c.dx][4 + c.dy] = Road;
         Game.MazeGrid[4][4 + c.dy] = Road;
         testkit::ClearJournal();
-        if (c.button) testkit::Click(Form5->*c.button);
-        else PressKey(c.key);
+        if (c.button)
+            testkit::Click(Form5->*c.button);
+        else
+            PressKey(c.key);
         EXPECT_EQ(Game.HeroX, 4 + c.dx) << c.name;
         EXPECT_EQ(Game.HeroY, 4 + c.dy) << c.name;
         const int steps = c.dx != 0 && c.dy != 0 ? 2 : 1;
@@ -257,9 +256,7 @@ TEST_F(Moving, DirectionButtonsAndArrowKeysActAsAClickOnTheNeighbour) {
 }
 
 TEST_F(Moving, AClickWalksStepByStepWithThirtyThreeMillisecondsBetweenSteps) {
-    LayMaze(Game, {"#######",
-                   "#@....#",
-                   "#######"});
+    LayMaze(Game, {"#######", "#@....#", "#######"});
     std::vector<std::pair<int, int>> shown;
     Form5->PaintBox1->OnPaint = [&](cl::TObject* s) {
         Form5->PaintBox1Paint(s);

@@ -32,12 +32,7 @@ Cells PathOf(const MazeState& s) {
 }
 
 TEST(Reach, WhatAClickOnEachKindOfCellDoes) {
-    MazeState s = Laid({"##########",
-                              "#E.@.X#.~#",
-                              "#.#.D#..##",
-                              "#.g.h#~#X#",
-                              "####D#####",
-                              "#...?.#..#"});
+    MazeState s = Laid({"##########", "#E.@.X#.~#", "#.#.D#..##", "#.g.h#~#X#", "####D#####", "#...?.#..#"});
     s.ViewRight = 12;
     struct Case {
         int x, y;
@@ -66,11 +61,7 @@ TEST(Reach, WhatAClickOnEachKindOfCellDoes) {
 }
 
 TEST(Reach, AnUnseenRoadInHiddenModeIsNeitherReachedNorWalked) {
-    MazeState s = Laid({"#######",
-                        "#E@~..#",
-                        "#.#####",
-                        "#.....#",
-                        "#######"});
+    MazeState s = Laid({"#######", "#E@~..#", "#.#####", "#.....#", "#######"});
     EXPECT_EQ(Target(s, 5, 2).kind, ClickKind::Nothing);
     // Seen: the road beyond is reached; the search goes round by the seen cells only.
     s.MazeGrid[4][2] = Road;
@@ -79,15 +70,12 @@ TEST(Reach, AnUnseenRoadInHiddenModeIsNeitherReachedNorWalked) {
     s.MazeGrid[6][3] = Road;
     EXPECT_EQ(Target(s, 5, 2).kind, ClickKind::Walk);
     SearchPath(s, 5, 2);
-    EXPECT_EQ(PathOf(s), (Cells{{3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {5, 2}}));
+    EXPECT_EQ(PathOf(s),
+              (Cells{{3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {6, 3}, {6, 2}, {5, 2}}));
 }
 
 TEST(Reach, ARoadReachedOnlyThroughCellsOutsideTheViewIsNotWalkedTo) {
-    MazeState s = Laid({"##########",
-                        "#E@#.....#",
-                        "#.##.###.#",
-                        "#........#",
-                        "##########"});
+    MazeState s = Laid({"##########", "#E@#.....#", "#.##.###.#", "#........#", "##########"});
     s.ViewRight = 7;  // column 8 and beyond are not shown
     EXPECT_EQ(Target(s, 5, 2).kind, ClickKind::Walk);
     s.MazeGrid[5][3] = Brick;
@@ -97,9 +85,7 @@ TEST(Reach, ARoadReachedOnlyThroughCellsOutsideTheViewIsNotWalkedTo) {
 }
 
 TEST(Path, ADoorBesideTheHeroIsApproachedWithoutAStep) {
-    MazeState s = Laid({"#####",
-                        "#E@D.",
-                        "#####"});
+    MazeState s = Laid({"#####", "#E@D.", "#####"});
     EXPECT_EQ(Target(s, 4, 2).kind, ClickKind::Door);
     SearchPath(s, 4, 2);
     EXPECT_EQ(PathOf(s), (Cells{{3, 2}, {4, 2}}));
@@ -107,14 +93,11 @@ TEST(Path, ADoorBesideTheHeroIsApproachedWithoutAStep) {
 }
 
 TEST(Path, TheFirstPathInTheOrderLeftRightUpDownNotTheShortest) {
-    MazeState s = Laid({"#######",
-                        "#E....#",
-                        "#.###.#",
-                        "#..@..#",
-                        "#######"});
+    MazeState s = Laid({"#######", "#E....#", "#.###.#", "#..@..#", "#######"});
     SearchPath(s, 6, 4);  // two cells to the right; the search looks left first
     EXPECT_TRUE(s.PathFound);
-    EXPECT_EQ(PathOf(s), (Cells{{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}}));
+    EXPECT_EQ(PathOf(s),
+              (Cells{{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {6, 4}}));
     EXPECT_EQ(LastStep(s, ClickKind::Walk), 11);
     // Entries past the path are cleared.
     EXPECT_EQ(s.WalkPath[12].x, 0);
@@ -210,10 +193,10 @@ TEST(Scroll, KeepsOneCellBetweenTheHeroAndTheEdge) {
     };
     // A view of 8 x 5 cells starting at (1, 1).
     const Case cases[] = {
-        {2, 2, 1, 8, 1, 5},    // inside: no move
-        {7, 4, 1, 8, 1, 5},    // one cell from the right and bottom edges
-        {8, 2, 2, 9, 1, 5},    // on the right edge: one column on
-        {12, 5, 6, 13, 2, 6},  // far off: just far enough
+        {2, 2, 1, 8, 1, 5},        // inside: no move
+        {7, 4, 1, 8, 1, 5},        // one cell from the right and bottom edges
+        {8, 2, 2, 9, 1, 5},        // on the right edge: one column on
+        {12, 5, 6, 13, 2, 6},      // far off: just far enough
         {58, 58, 52, 59, 55, 59},  // beyond the maze's last column the view goes on
     };
     for (const Case& c : cases) {
@@ -255,10 +238,7 @@ TEST(Scroll, ANineteenCellViewOnTheLargestMazeStaysNineteenCells) {
 }
 
 TEST(ViewCodes, ItemsAnimalsOutsideAndUnseenCells) {
-    MazeState s = Laid({"#####",
-                        "#E@db",
-                        "#~?%#"},
-                       5);
+    MazeState s = Laid({"#####", "#E@db", "#~?%#"}, 5);
     const ViewCodeGrid codes = ViewCodes(s);
     EXPECT_EQ(codes[1][1], Enter);
     EXPECT_EQ(codes[2][1], HeroCode);

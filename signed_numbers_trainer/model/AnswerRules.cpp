@@ -30,7 +30,8 @@ Step3Texts TextsOf(const OperationWords& op, const char* numbers) {
 }
 
 const Step3Texts kMultiplyNumerator{
-    "Multiply the absolute\rvalues of two numbers in the\rnumerator of the fraction.\rType the answer.\rPress \"Enter\" "
+    "Multiply the absolute\rvalues of two numbers in the\rnumerator of the fraction.\rType the answer.\rPress "
+    "\"Enter\" "
     "when You finished.",
     Voice("Step3M.wav"), 112};
 
@@ -42,14 +43,17 @@ Step3Texts Step3TextsOf(int32_t level, bool sameSigns) {
     switch (level) {
         case 8: return TextsOf(kMultiply, BothNumbers);
         case 9: return TextsOf(kDivide, BothNumbers);
-        case 10: case 11: case 12: return TextsOf(sameSigns ? kAdd : kSubtract, SelectedNumbers);
+        case 10:
+        case 11:
+        case 12: return TextsOf(sameSigns ? kAdd : kSubtract, SelectedNumbers);
         case 13: return TextsOf(kMultiply, SelectedNumbers);
         case 14: return kMultiplyNumerator;
         default: return TextsOf(AddsMagnitudes(level) ? kAdd : kSubtract, BothNumbers);
     }
 }
 
-PartialColumn PartialColumnOf(Number clicked, Number partner, bool sameSigns, const std::array<int32_t, 3>& magnitudes) {
+PartialColumn PartialColumnOf(Number clicked, Number partner, bool sameSigns,
+                              const std::array<int32_t, 3>& magnitudes) {
     PartialColumn column{};
     column.Add = sameSigns;
     if (sameSigns) {
@@ -91,7 +95,8 @@ AnswerTask EntryTask(int32_t level, const std::array<int32_t, 3>& shown, const s
 cl::String WrongAnswerMessage(int32_t level, const cl::String& typed) {
     if (level == 13 || level == 14)
         return "Sorry, " + typed +
-               " is not a correct answer.\rPlease, choose the correct multiplication of selected numbers from the table.";
+               " is not a correct answer.\rPlease, choose the correct multiplication of selected numbers from the "
+               "table.";
     return "Sorry, " + typed + " is not a correct answer. Please, choose the correct number from the table.";
 }
 

@@ -46,17 +46,17 @@ struct Marks {
 };
 
 struct Exercise {
-    int32_t Level = 0;           // 0 .. 14; the level dialog and the continuations rewrite it
-    cl::String SoundMode;        // "SOUND" or "NOSOUND"; only "NOSOUND" silences
-    cl::String LastSoundFile;    // the voice file opened last
-    uint8_t LevelVariant = 0;    // the level's sub-case: ranges and signs
-    int32_t Num1 = 0;            // magnitudes of the first, second and third number
+    int32_t Level = 0;         // 0 .. 14; the level dialog and the continuations rewrite it
+    cl::String SoundMode;      // "SOUND" or "NOSOUND"; only "NOSOUND" silences
+    cl::String LastSoundFile;  // the voice file opened last
+    uint8_t LevelVariant = 0;  // the level's sub-case: ranges and signs
+    int32_t Num1 = 0;          // magnitudes of the first, second and third number
     int32_t Num2 = 0;
     int32_t Num3 = 0;
-    uint8_t NoMistakes = 0;      // 1 when drawn; every wrong entry clears it
-    uint8_t ArgsPending = 0;     // 1 while the command line's numbers are untried
-    int32_t TypedValue = 0;      // the number typed last into an answer edit
-    int32_t ResultLeft = 0;      // x just right of the "=" of a two-number line
+    uint8_t NoMistakes = 0;   // 1 when drawn; every wrong entry clears it
+    uint8_t ArgsPending = 0;  // 1 while the command line's numbers are untried
+    int32_t TypedValue = 0;   // the number typed last into an answer edit
+    int32_t ResultLeft = 0;   // x just right of the "=" of a two-number line
 
     sarnoth::Marks Marks;
     // Step 3's column: the magnitude on top (N3), the one below (N4), and

@@ -15,16 +15,15 @@ constexpr const char* ResultSign = "Type the correct sign of the result.";
 
 constexpr StepTexts kOneSign{BothMagnitudes, "Click the sign of the second number.", ResultSign, Voice("Step1.wav")};
 constexpr StepTexts kTwoSigns{BothMagnitudes, BothSigns, ResultSign, Voice("Step1.wav")};
-constexpr StepTexts kRemoval{"Remove the parentheses. Type the correct sign of the first number.", BothSigns, ResultSign,
-                             Voice("Remove.wav")};
+constexpr StepTexts kRemoval{"Remove the parentheses. Type the correct sign of the first number.", BothSigns,
+                             ResultSign, Voice("Remove.wav")};
 constexpr StepTexts kThreeNumbers{AnyTwoMagnitudes, SelectedSigns, ResultSign, Voice("Step1_10.wav")};
 constexpr StepTexts kFraction{"Click the absolute values of the two numbers on the top.", SelectedSigns, ResultSign,
                               Voice("Step1_14.wav")};
 
 constexpr const StepTexts* kStepTexts[LevelCount] = {
-    &kOneSign,  &kOneSign,      &kTwoSigns,     &kTwoSigns,     &kTwoSigns,     &kTwoSigns,
-    &kTwoSigns, &kRemoval,      &kTwoSigns,     &kTwoSigns,     &kThreeNumbers, &kThreeNumbers,
-    &kThreeNumbers, &kThreeNumbers, &kFraction,
+    &kOneSign,  &kOneSign,  &kTwoSigns,     &kTwoSigns,     &kTwoSigns,     &kTwoSigns,     &kTwoSigns, &kRemoval,
+    &kTwoSigns, &kTwoSigns, &kThreeNumbers, &kThreeNumbers, &kThreeNumbers, &kThreeNumbers, &kFraction,
 };
 
 const cl::String& SignText(bool minus) { return minus ? MinusText : PlusText; }
@@ -42,14 +41,14 @@ const cl::String Opening = "  (";
 // Level 13: a negative factor stands in parentheses with its sign; with
 // exactly one negative factor one positive factor is bracketed too.
 const ProductLook kLevel13[8] = {
-    {true, true, true, true, true, Spaced, Spaced},      // (-a) (-b) (-c)
-    {true, true, false, true, true, Spaced, Closing},    // (-a) (-b) c
-    {true, false, true, true, true, Closing, Opening},   // (-a) b (-c)
-    {true, false, true, true, true, Closing, Opening},   // (-a) b (+c)
-    {false, true, true, true, true, Opening, Spaced},    // a (-b) (-c)
-    {true, true, false, true, true, Spaced, Closing},    // (+a) (-b) c
-    {false, true, true, true, true, Opening, Spaced},    // a (+b) (-c)
-    {false, false, false, false, false, "", ""},         // a b c
+    {true, true, true, true, true, Spaced, Spaced},     // (-a) (-b) (-c)
+    {true, true, false, true, true, Spaced, Closing},   // (-a) (-b) c
+    {true, false, true, true, true, Closing, Opening},  // (-a) b (-c)
+    {true, false, true, true, true, Closing, Opening},  // (-a) b (+c)
+    {false, true, true, true, true, Opening, Spaced},   // a (-b) (-c)
+    {true, true, false, true, true, Spaced, Closing},   // (+a) (-b) c
+    {false, true, true, true, true, Opening, Spaced},   // a (+b) (-c)
+    {false, false, false, false, false, "", ""},        // a b c
 };
 
 }  // namespace
@@ -61,8 +60,7 @@ TwoNumberSigns TwoNumberSignsOf(int32_t level, int variant) {
         case 7: return {true, SignText(IsOneOf(variant, {2, 3, 6, 7})), SignText(variant % 2 == 1)};
         case 8:
         case 9: return {true, SignText(variant >= 2), SignText(variant == 1 || variant == 3)};
-        default:
-            return {level >= 2, SignText(IsOneOf(level, {2, 3, 4, 6})), SignText(IsOneOf(level, {1, 3, 4, 5}))};
+        default: return {level >= 2, SignText(IsOneOf(level, {2, 3, 4, 6})), SignText(IsOneOf(level, {1, 3, 4, 5}))};
     }
 }
 
@@ -70,7 +68,9 @@ bool HasBrackets(int32_t level) { return level >= 4 && level <= 9; }
 
 cl::String MiddleBracketText(int32_t level) {
     switch (level) {
-        case 4: case 5: case 6: return ")+(";
+        case 4:
+        case 5:
+        case 6: return ")+(";
         case 7: return ")" + MinusText + "(";
         case 8: return Spaced;
         case 9: return ")";
@@ -102,9 +102,12 @@ ProductLook ProductLookOf(int32_t level, int variant) {
     look.Sign5Shown = IsOneOf(variant, {0, 2, 3, 4, 6});
     look.Bracket2Shown = variant <= 6;
     look.Bracket3Shown = look.Sign2Shown;
-    if (IsOneOf(variant, {0, 1, 5})) look.Bracket2 = Spaced;
-    else if (IsOneOf(variant, {2, 3})) look.Bracket2 = Closing;
-    else if (IsOneOf(variant, {4, 6})) look.Bracket2 = Opening;
+    if (IsOneOf(variant, {0, 1, 5}))
+        look.Bracket2 = Spaced;
+    else if (IsOneOf(variant, {2, 3}))
+        look.Bracket2 = Closing;
+    else if (IsOneOf(variant, {4, 6}))
+        look.Bracket2 = Opening;
     look.Bracket3.assign(1, ')');
     return look;
 }

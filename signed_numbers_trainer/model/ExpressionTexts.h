@@ -11,18 +11,18 @@
 namespace sarnoth {
 
 struct StepTexts {
-    const char* Step1;   // Label3
-    const char* Step2;   // Label4
-    const char* Step4;   // Label5
-    const char* Voice;   // played when the layout is done
+    const char* Step1;  // Label3
+    const char* Step2;  // Label4
+    const char* Step4;  // Label5
+    const char* Voice;  // played when the layout is done
 };
 const StepTexts& StepTextsOf(int32_t level);
 
 // ---- two numbers (levels 0 to 9) ----------------------------------------------
 
 struct TwoNumberSigns {
-    bool FirstShown;      // levels 0 and 1 hide the first sign
-    cl::String First;     // "+" or the minus sign
+    bool FirstShown;   // levels 0 and 1 hide the first sign
+    cl::String First;  // "+" or the minus sign
     cl::String Second;
 };
 TwoNumberSigns TwoNumberSignsOf(int32_t level, int variant);
@@ -51,9 +51,9 @@ cl::String ThreeNumberSign(int variant, int number);  // number 0, 1, 2
 // Which parts of a product of three (level 13) or of the fraction (level
 // 14) show; a hidden bracket's text is "".
 struct ProductLook {
-    bool Sign1Shown;     // with Bracket1
+    bool Sign1Shown;  // with Bracket1
     bool Sign2Shown;
-    bool Sign5Shown;     // with Bracket4 at level 13
+    bool Sign5Shown;  // with Bracket4 at level 13
     bool Bracket2Shown;
     bool Bracket3Shown;
     cl::String Bracket2;

@@ -21,11 +21,19 @@ enum class Family { Sum, Difference, Removal, Product, ThreeSum, ThreeProduct };
 
 Family FamilyOf(int32_t level) {
     switch (level) {
-        case 0: case 3: case 4: return Family::Sum;
-        case 1: case 2: case 5: case 6: return Family::Difference;
+        case 0:
+        case 3:
+        case 4: return Family::Sum;
+        case 1:
+        case 2:
+        case 5:
+        case 6: return Family::Difference;
         case 7: return Family::Removal;
-        case 8: case 9: return Family::Product;
-        case 10: case 11: case 12: return Family::ThreeSum;
+        case 8:
+        case 9: return Family::Product;
+        case 10:
+        case 11:
+        case 12: return Family::ThreeSum;
         default: return Family::ThreeProduct;
     }
 }
@@ -113,7 +121,8 @@ bool WithinGivenRanges(int32_t level, int variant, const Magnitudes& m) {
     const int32_t reach = FamilyOf(level) == Family::ThreeSum ? 10 : 0;
     const int32_t values[3] = {m.a, m.b, m.c};
     for (int i = 0; i < d.count; ++i)
-        if (values[i] < d.each[static_cast<size_t>(i)].First || values[i] > d.each[static_cast<size_t>(i)].Last() + reach)
+        if (values[i] < d.each[static_cast<size_t>(i)].First ||
+            values[i] > d.each[static_cast<size_t>(i)].Last() + reach)
             return false;
     return true;
 }
@@ -175,8 +184,10 @@ void DrawExercise(Exercise& s, const std::vector<cl::String>& args) {
     s.Num3 = m.c;
     if (s.Level == 9) s.Num1 = m.a * m.b;
     if (s.Level == 14) {
-        if (cl::Random(2) == 1) s.Num1 = m.a * m.c;
-        else s.Num2 = m.b * m.c;
+        if (cl::Random(2) == 1)
+            s.Num1 = m.a * m.c;
+        else
+            s.Num2 = m.b * m.c;
     }
 }
 

@@ -42,7 +42,8 @@ bool AnyOf(const std::array<bool, 3>& flags, const std::vector<Number>& which) {
 // signs differ and blue when they agree; the second is always blue.
 cl::TColor TwoNumberColour(int32_t level, int variant, Number sign) {
     if (sign == Second) return cl::clBlue;
-    const bool differ = level == 2 || level == 5 || level == 6 || ((level == 8 || level == 9) && (variant == 1 || variant == 2));
+    const bool differ =
+        level == 2 || level == 5 || level == 6 || ((level == 8 || level == 9) && (variant == 1 || variant == 2));
     return differ ? cl::clGreen : cl::clBlue;
 }
 
@@ -73,9 +74,12 @@ SignClickDecision DecideSignClick(int32_t level, int variant, const Marks& marks
     if (!SignActs(level, sign)) return d;
     const auto& picked = marks.Picked;
     bool numbersReady = false;
-    if (level <= 9) numbersReady = picked[First] && picked[Second] && picked[Third];
-    else if (level <= 13) numbersReady = picked[sign] && AnyOf(picked, PartnersOf(level, sign));
-    else numbersReady = picked[First] && picked[Second];
+    if (level <= 9)
+        numbersReady = picked[First] && picked[Second] && picked[Third];
+    else if (level <= 13)
+        numbersReady = picked[sign] && AnyOf(picked, PartnersOf(level, sign));
+    else
+        numbersReady = picked[First] && picked[Second];
     const bool anyUnclicked = !marks.Clicked(First) || !marks.Clicked(Second) || !marks.Clicked(Third);
     if (!numbersReady || !anyUnclicked) return d;
 

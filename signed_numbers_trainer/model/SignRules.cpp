@@ -21,7 +21,8 @@ SignVerdict Verdict(bool right, const char* voice, const cl::String& message) {
 // ExpectPlusSign and ExpectMinusSign of a two-number sum or difference.
 SignVerdict KeepSign(bool plusIsRight, char key, const char* rule) {
     const cl::String wrong = plusIsRight ? WrongMinus : WrongPlus;
-    return Verdict((key == '+') == plusIsRight, Voice("Sorry2.wav"), wrong + "You have to keep the sign of the " + rule);
+    return Verdict((key == '+') == plusIsRight, Voice("Sorry2.wav"),
+                   wrong + "You have to keep the sign of the " + rule);
 }
 
 struct ProductRule {
@@ -44,7 +45,8 @@ enum ProductCase { MixedSigns = 0, BothPositive = 1, BothNegative = 2 };
 SignVerdict CheckProductSign(int table, ProductCase c, char key) {
     const ProductRule& rule = kProductRules[table][c];
     const bool negative = c == MixedSigns;
-    return Verdict((key == '-') == negative, rule.voice, cl::String(negative ? WrongPlus : WrongMinus) + rule.explanation);
+    return Verdict((key == '-') == negative, rule.voice,
+                   cl::String(negative ? WrongPlus : WrongMinus) + rule.explanation);
 }
 
 ProductCase ProductCaseOf(int variant) {
@@ -65,9 +67,12 @@ SignVerdict CheckResultSign(int32_t level, int variant, char key) {
     const bool firstLarger = variant < 2;
     switch (level) {
         case 0: return KeepSign(true, key, KeepNumbers);
-        case 1: case 5: return KeepSign(firstLarger, key, KeepBigger);
-        case 2: case 6: return KeepSign(!firstLarger, key, KeepBigger);
-        case 3: case 4: return KeepSign(false, key, KeepNumbers);
+        case 1:
+        case 5: return KeepSign(firstLarger, key, KeepBigger);
+        case 2:
+        case 6: return KeepSign(!firstLarger, key, KeepBigger);
+        case 3:
+        case 4: return KeepSign(false, key, KeepNumbers);
         case 8: return CheckProductSign(0, ProductCaseOf(variant), key);
         case 9: return CheckProductSign(1, ProductCaseOf(variant), key);
         default: return {};
@@ -76,8 +81,9 @@ SignVerdict CheckResultSign(int32_t level, int variant, char key) {
 
 SignVerdict CheckFirstRemovedSign(int variant, char key) {
     const bool firstPlus = variant == 0 || variant == 1 || variant == 4 || variant == 5;
-    return Verdict((key == '+') == firstPlus, Voice("Sorry5.wav"),
-                   "Sorry, \"" + cl::String(1, key) + "\" is not a correct sign. \rYou have to keep the sign of the first number");
+    return Verdict(
+        (key == '+') == firstPlus, Voice("Sorry5.wav"),
+        "Sorry, \"" + cl::String(1, key) + "\" is not a correct sign. \rYou have to keep the sign of the first number");
 }
 
 SignVerdict CheckSecondRemovedSign(int variant, char key) {

@@ -17,7 +17,7 @@ struct TableEntry {
 };
 
 struct AdditionTable {
-    cl::String Sign;    // "-" when the second addend is negative, else "+"
+    cl::String Sign;                  // "-" when the second addend is negative, else "+"
     std::vector<TableEntry> Entries;  // 10
 };
 // Second addends: |second| rounded down to tens, and the nine after it.

@@ -245,7 +245,7 @@ struct CorrectionCase {
     String firstCell;   // the first operand of entry 1
     String secondCell;  // the second operand of entry 1
     String right;
-    String message;     // as the hint box shows it
+    String message;               // as the hint box shows it
     std::vector<int> draws = {};  // level 14: which numerator factor takes the denominator
 };
 
@@ -278,8 +278,12 @@ TEST_P(Correction, AWrongValueIsPickedFromItsTableAndTheStepGoesOnWithTheRightOn
         common::TTableForm* table = TableForm(c.table);
         ASSERT_EQ(&form, table);
         const int cells = c.table == Table::Addition ? 30 : 90;
-        seen = {table, table->Cell(1)->Caption(), table->Cell(cells / 3 + 1)->Caption(),
-                common::Form4->Label1->Caption(), common::Form4->Height(), AnyRedCell(*table, cells),
+        seen = {table,
+                table->Cell(1)->Caption(),
+                table->Cell(cells / 3 + 1)->Caption(),
+                common::Form4->Label1->Caption(),
+                common::Form4->Height(),
+                AnyRedCell(*table, cells),
                 table->ScrollBox1->VertScrollPosition()};
         for (int n = cells / 3 * 2 + 1; n <= cells; ++n)
             if (table->Cell(n)->Caption() == c.right) return testkit::Click(table->Cell(n));
@@ -312,16 +316,51 @@ String ProductMessage(const char* typed) {
 INSTANTIATE_TEST_SUITE_P(
     Families, Correction,
     ::testing::Values(
-        CorrectionCase{"sum", {"0", "NOSOUND", "0", "40", "50"}, "80", Table::Addition, "40", "50", "90", ShortMessage("80")},
-        CorrectionCase{"difference", {"1", "NOSOUND", "0", "52", "37"}, "25", Table::Addition, "52", "30", "15", ShortMessage("25")},
-        CorrectionCase{"product", {"8", "NOSOUND", "2", "7", "13"}, "90", Table::Multiplication, "7", "1", "91", ShortMessage("90")},
-        CorrectionCase{"quotient", {"9", "NOSOUND", "3", "6", "14"}, "7", Table::Division, "84", "1", "6", ShortMessage("7")},
-        CorrectionCase{"partial_sum", {"10", "NOSOUND", "5", "50", "20", "70"}, "40", Table::Addition, "50", "20", "30",
+        CorrectionCase{
+            "sum", {"0", "NOSOUND", "0", "40", "50"}, "80", Table::Addition, "40", "50", "90", ShortMessage("80")},
+        CorrectionCase{"difference",
+                       {"1", "NOSOUND", "0", "52", "37"},
+                       "25",
+                       Table::Addition,
+                       "52",
+                       "30",
+                       "15",
+                       ShortMessage("25")},
+        CorrectionCase{"product",
+                       {"8", "NOSOUND", "2", "7", "13"},
+                       "90",
+                       Table::Multiplication,
+                       "7",
+                       "1",
+                       "91",
+                       ShortMessage("90")},
+        CorrectionCase{
+            "quotient", {"9", "NOSOUND", "3", "6", "14"}, "7", Table::Division, "84", "1", "6", ShortMessage("7")},
+        CorrectionCase{"partial_sum",
+                       {"10", "NOSOUND", "5", "50", "20", "70"},
+                       "40",
+                       Table::Addition,
+                       "50",
+                       "20",
+                       "30",
                        ShortMessage("40")},
-        CorrectionCase{"product_of_three", {"13", "NOSOUND", "3", "4", "3", "6"}, "11", Table::Multiplication, "4", "1", "12",
+        CorrectionCase{"product_of_three",
+                       {"13", "NOSOUND", "3", "4", "3", "6"},
+                       "11",
+                       Table::Multiplication,
+                       "4",
+                       "1",
+                       "12",
                        ProductMessage("11")},
-        CorrectionCase{"fraction", {"14", "NOSOUND", "4", "3", "2", "4"}, "5", Table::Multiplication, "12", "1", "24",
-                       ProductMessage("5"), {1}}),
+        CorrectionCase{"fraction",
+                       {"14", "NOSOUND", "4", "3", "2", "4"},
+                       "5",
+                       Table::Multiplication,
+                       "12",
+                       "1",
+                       "24",
+                       ProductMessage("5"),
+                       {1}}),
     [](const auto& info) { return String(info.param.name); });
 
 // ---- the tables' marks --------------------------------------------------------------
@@ -371,7 +410,7 @@ struct LookCase {
     String sign1, sign2;
     String bracket2;  // "" when hidden
     String bracket3;
-    String bar;       // r's caption at level 9, "" elsewhere
+    String bar;  // r's caption at level 9, "" elsewhere
 };
 
 void PrintTo(const LookCase& c, std::ostream* out) { *out << c.name; }
@@ -398,11 +437,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"level5_brackets", {"5", "NOSOUND", "0", "52", "37"}, true, "+", Minus, ")+(", ")", ""},
         LookCase{"level7_removal", {"7", "NOSOUND", "2", "60", "45"}, true, Minus, "+", ")" + Minus + "(", ")", ""},
         LookCase{"level8_product", {"8", "NOSOUND", "3", "7", "13"}, true, Minus, Minus, ") (", ")", ""},
-        LookCase{"level9_one_digit_numerator", {"9", "NOSOUND", "1", "2", "3"}, true, "+", Minus, ")", ")",
-                 Dashes(5)},
+        LookCase{"level9_one_digit_numerator", {"9", "NOSOUND", "1", "2", "3"}, true, "+", Minus, ")", ")", Dashes(5)},
         LookCase{"level9_two_digits", {"9", "NOSOUND", "3", "6", "14"}, true, Minus, Minus, ")", ")", Dashes(6)},
-        LookCase{"level13_all_bracketed", {"13", "NOSOUND", "0", "4", "3", "6"}, true, Minus, Minus, ") (", ") (",
-                 ""},
+        LookCase{"level13_all_bracketed", {"13", "NOSOUND", "0", "4", "3", "6"}, true, Minus, Minus, ") (", ") (", ""},
         LookCase{"level13_middle_bare", {"13", "NOSOUND", "2", "4", "3", "6"}, true, Minus, "+", ")  ", "  (", ""},
         LookCase{"level13_all_bare", {"13", "NOSOUND", "7", "2", "5", "3"}, false, "", "+", "", "", ""}),
     [](const auto& info) { return String(info.param.name); });

@@ -33,8 +33,10 @@ protected:
             typed = cl::IntToStr(right > 10 ? right - 1 : right + 1);
             PickResultNext(table, cl::IntToStr(right));
         }
-        if (column) TypeColumn(typed);
-        else testkit::TypeText(edit, typed);
+        if (column)
+            TypeColumn(typed);
+        else
+            testkit::TypeText(edit, typed);
         testkit::PressEnter(edit);
     }
 
@@ -66,14 +68,14 @@ protected:
             EnterMagnitude(Form1->AnswerEdit, std::abs(result), true, Table::Addition);
         } else {
             ASSERT_TRUE(Form1->Edit2->Focused());
-            EnterMagnitude(Form1->Edit2, std::abs(result),
-                           false, level == 9 ? Table::Division : Table::Multiplication);
+            EnterMagnitude(Form1->Edit2, std::abs(result), false, level == 9 ? Table::Division : Table::Multiplication);
         }
         ASSERT_TRUE(Form1->Edit3->Visible() && Form1->Edit3->Enabled());
         CloseHintNext();
         TypeSign(SignOf(result));
         const String shown = (result < 0 ? MinusText : PlusText) + cl::IntToStr(std::abs(result));
-        EXPECT_EQ(HintTexts().back(), "\rCongratulations!\rYou've got the correct answer!\rNow You may return to the game.");
+        EXPECT_EQ(HintTexts().back(),
+                  "\rCongratulations!\rYou've got the correct answer!\rNow You may return to the game.");
         EXPECT_EQ(Form1->S1->Caption(), shown);
     }
 
@@ -125,8 +127,11 @@ TEST_P(RobotPupil, PlaysTheWholeExercise) {
     mistakePending = c.mistake;
     switch (State.Level) {
         case 7: PlayRemoval(); break;
-        case 10: case 11: case 12: PlayPartialSum(); break;
-        case 13: case 14: PlayPartialProduct(); break;
+        case 10:
+        case 11:
+        case 12: PlayPartialSum(); break;
+        case 13:
+        case 14: PlayPartialProduct(); break;
         default: PlayTwoNumbers(); break;
     }
     EXPECT_TRUE(testkit::ProgramEnded());

@@ -14,8 +14,8 @@ namespace {
 struct StartCase {
     const char* name;
     std::vector<String> args;
-    bool ends;          // no exercise: the program has ended
-    int32_t level;      // the exercise's level otherwise
+    bool ends;      // no exercise: the program has ended
+    int32_t level;  // the exercise's level otherwise
     bool errorBox;
 };
 

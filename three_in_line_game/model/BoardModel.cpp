@@ -48,10 +48,10 @@ bool PlusOffCentre(int x, int y) { return std::fabs(6.5 - x) < 2 || std::fabs(6.
 bool UpperLeftTriangle(int x, int y) { return x + y <= 12; }
 
 constexpr std::array<ShapeRule, PlayedLevels> kShapeRules = {
-    FullSquare,        PlusOnFive,        OctagonOfNine, UpperRightTriangle, FullSquare,
-    FullSquare,        Pyramid,           OctagonOfTen,  FullSquare,         LowerLeftTriangle,
-    PyramidUpsideDown, OctagonOfEleven,   PlusOffCentre, FullSquare,         FullSquare,
-    UpperRightTriangle, PlusOffCentre,    LowerLeftTriangle, FullSquare,     UpperLeftTriangle,
+    FullSquare,         PlusOnFive,      OctagonOfNine,     UpperRightTriangle, FullSquare,
+    FullSquare,         Pyramid,         OctagonOfTen,      FullSquare,         LowerLeftTriangle,
+    PyramidUpsideDown,  OctagonOfEleven, PlusOffCentre,     FullSquare,         FullSquare,
+    UpperRightTriangle, PlusOffCentre,   LowerLeftTriangle, FullSquare,         UpperLeftTriangle,
 };
 
 template <class Test>
@@ -92,9 +92,7 @@ void FillLevelOrder(TrevastState& s) {
     for (int n = 0; n < PlayedLevels; ++n) s.LevelOrder[n] = static_cast<uint8_t>(n);
 }
 
-PanelCounts PanelCountsOf(const TrevastState& s) {
-    return {s.Funds, s.TilesLeft, s.BombsInStock, s.CorrectAnswers};
-}
+PanelCounts PanelCountsOf(const TrevastState& s) { return {s.Funds, s.TilesLeft, s.BombsInStock, s.CorrectAnswers}; }
 
 cl::String FundsText(uint8_t funds) {
     return "Available funds $" + cl::IntToStr(funds / 10) + "." + cl::IntToStr(funds % 10) + "0";

@@ -44,7 +44,7 @@ inline int32_t BackgroundOf(int32_t value) { return value / 100 * 100; }
 
 // ---- sizes ----------------------------------------------------------------------------
 
-constexpr int MaxBoardSize = 15;  // cells 1..15 of the arrays; 0 is never used
+constexpr int MaxBoardSize = 15;     // cells 1..15 of the arrays; 0 is never used
 constexpr int ShapeLevelCount = 51;  // shapes exist for levels 0..50
 constexpr int PlayedLevels = 20;     // levels 0..19 are played
 constexpr int StatCount = 11;

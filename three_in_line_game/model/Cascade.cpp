@@ -99,8 +99,8 @@ void ComputeFallDepths(TrevastState& s) {
     for (int x = 1; x <= n; ++x) {
         s.FallDepth[x].fill(0);
         for (int y = n; y >= 1; --y)
-            s.FallDepth[x][y] = static_cast<uint8_t>(s.FallDepth[x][y + 1] +
-                                                     (InShape(s, x, y) && IsEmpty(s.Board[x][y]) ? 1 : 0));
+            s.FallDepth[x][y] =
+                static_cast<uint8_t>(s.FallDepth[x][y + 1] + (InShape(s, x, y) && IsEmpty(s.Board[x][y]) ? 1 : 0));
     }
 }
 

@@ -8,9 +8,9 @@
 
 namespace trevast {
 
-constexpr int LineWait = 300;     // ms before the pieces fall
+constexpr int LineWait = 300;  // ms before the pieces fall
 constexpr int FallFrames = 6;
-constexpr int FrameParts = 5;     // a frame moves a fifth of the way
+constexpr int FrameParts = 5;  // a frame moves a fifth of the way
 
 // The statistics of one line window of length 3..6.
 struct LineWindowStats {

@@ -165,9 +165,7 @@ void ClockTick(TrevastState& s, GameHost& host) {
     host.ShowTime(ClockText(s.LevelSeconds));
 }
 
-cl::String ClockText(int32_t seconds) {
-    return cl::IntToStr(seconds / 60) + " m " + cl::IntToStr(seconds % 60) + " s";
-}
+cl::String ClockText(int32_t seconds) { return cl::IntToStr(seconds / 60) + " m " + cl::IntToStr(seconds % 60) + " s"; }
 
 void EndGame(TrevastState& s, GameHost& host) {
     if (s.GameOver) return;

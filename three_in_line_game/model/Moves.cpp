@@ -23,9 +23,7 @@ struct Offset {
 constexpr Offset kRegularBombReach[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 constexpr Offset kNuclearBombReach[] = {{-1, 0}, {-2, 0}, {0, -1}, {0, -2}, {1, 0}, {2, 0}, {0, 1}, {0, 2}};
 
-bool OnBoard(const TrevastState& s, int x, int y) {
-    return x >= 1 && x <= s.BoardSize && y >= 1 && y <= s.BoardSize;
-}
+bool OnBoard(const TrevastState& s, int x, int y) { return x >= 1 && x <= s.BoardSize && y >= 1 && y <= s.BoardSize; }
 
 // The bomb's cell and every reached cell of the board that lies in the
 // shape lose piece and background.
@@ -150,8 +148,7 @@ bool ActivateCell(TrevastState& s, GameHost& host, int x, int y) {
                 askOnFall = true;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (ResolveBoard(s, host, askOnFall)) result = false;
     RunCascade(s, host, askOnFall);

@@ -33,7 +33,9 @@ public:
         return kit_.StartProgram(program, args, folder);
     }
     void OpenWithDesktop(const String& link) override { kit_.OpenWithDesktop(link); }
-    std::unique_ptr<cl::Clock> MakeClock(std::function<void()> tick) override { return kit_.MakeClock(std::move(tick)); }
+    std::unique_ptr<cl::Clock> MakeClock(std::function<void()> tick) override {
+        return kit_.MakeClock(std::move(tick));
+    }
     std::unique_ptr<cl::media::Backend> MakeSoundOutput() override { return kit_.MakeSoundOutput(); }
 
     std::vector<String> captions;

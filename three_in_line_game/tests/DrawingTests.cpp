@@ -17,8 +17,8 @@ using namespace trevast;
 
 namespace {
 
-constexpr cl::TColor kKey = 0xFF00FF;    // the pieces' transparent colour
-constexpr cl::TColor kRed = 0x0000FF;    // TColor is 0x00BBGGRR
+constexpr cl::TColor kKey = 0xFF00FF;  // the pieces' transparent colour
+constexpr cl::TColor kRed = 0x0000FF;  // TColor is 0x00BBGGRR
 constexpr cl::TColor kTile = 0x808080;
 
 cl::TColor PictureColour(int x, int y) { return static_cast<cl::TColor>(0x300000 | (y << 8) | x); }
@@ -80,14 +80,14 @@ TEST_F(Drawing, AClearedCellShowsThePictureUnderIt) {
     RedrawBoard(s, p, false);
     EXPECT_EQ(At(42, 42), PictureColour(42, 42));
     EXPECT_EQ(At(57, 43), PictureColour(57, 43));
-    EXPECT_EQ(At(50, 50), kRed);  // the piece over it, at (20 - 10) div 2
+    EXPECT_EQ(At(50, 50), kRed);                   // the piece over it, at (20 - 10) div 2
     EXPECT_EQ(At(45, 45), PictureColour(45, 45));  // the piece's key colour left out
     EXPECT_EQ(At(62, 50), kTile);
 }
 
 TEST_F(Drawing, ACellOutsideTheShapeNeverShowsAPiece) {
     UseLevel(1);
-    s.Board[1][1] = 1;    // a hidden piece
+    s.Board[1][1] = 1;  // a hidden piece
     s.Board[2][1] = 101;
     RedrawBoard(s, p, false);
     for (int x = 0; x < 40; ++x)
@@ -191,7 +191,8 @@ protected:
         ASSERT_EQ(Game.CellSize, cellSize);
     }
     static bool SamePixels(const cl::TBitmap& a, const cl::TBitmap& b) {
-        return !a.Empty() && testkit::Picture(a).convertToFormat(QImage::Format_RGB32) == testkit::Picture(b).convertToFormat(QImage::Format_RGB32);
+        return !a.Empty() && testkit::Picture(a).convertToFormat(QImage::Format_RGB32) ==
+                                 testkit::Picture(b).convertToFormat(QImage::Format_RGB32);
     }
 };
 

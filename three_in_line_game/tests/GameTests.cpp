@@ -178,9 +178,9 @@ TEST_F(GameOverTable, TheFirstGameEver) {
     EXPECT_TRUE(Form5->CloseButton->Visible());
     EXPECT_EQ(Form5->CloseButton->Left(), 10);
     EXPECT_EQ(Form5->CloseButton->Top(), 410);
-    for (cl::TControl* hidden : std::initializer_list<cl::TControl*>{
-             Form5->PaintBox1, Form5->Image1, Form5->Image5, Form5->Label4, Form5->ScoreBox, Form5->StaticText3,
-             Form5->TimeBox, Form5->Image3})
+    for (cl::TControl* hidden :
+         std::initializer_list<cl::TControl*>{Form5->PaintBox1, Form5->Image1, Form5->Image5, Form5->Label4,
+                                              Form5->ScoreBox, Form5->StaticText3, Form5->TimeBox, Form5->Image3})
         EXPECT_FALSE(hidden->Visible());
 }
 
@@ -218,8 +218,8 @@ TEST_F(GameOverTable, AScoreOfZeroIsNotListedAndAnEmptyNameIsBlanks) {
 
 TEST_F(GameOverTable, ATieIsPlacedBelowALongNameIsCutANegativeScoreKeepsItsField) {
     suite.MakeFolder("Trevast");
-    suite.WriteFile("Trevast/Trevast.hrs",
-                    DefaultRow(1) + "\r\n" + DefaultRow(2) + "\r\n" + DefaultRow(3) + "\r\n" + Row("Bob", 2, 1, 12) + "\r\n");
+    suite.WriteFile("Trevast/Trevast.hrs", DefaultRow(1) + "\r\n" + DefaultRow(2) + "\r\n" + DefaultRow(3) + "\r\n" +
+                                               Row("Bob", 2, 1, 12) + "\r\n");
     EndWith("A name of more than twenty letters", 7, 2, 12);
     const std::vector<String> lines = testkit::CrLfLines(File());
     ASSERT_EQ(lines.size(), 15u);

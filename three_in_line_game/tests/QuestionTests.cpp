@@ -180,7 +180,7 @@ TEST_F(Question, AFallingSignAsksWithoutConfirmation) {
     EXPECT_TRUE(testkit::JournalOf("MessageBox").empty());
     EXPECT_EQ(Count("Process"), 1);
     EXPECT_EQ(Game.Board[2][5], (2 + 4) % 4 + 1);  // fallen three rows, plain now
-    EXPECT_EQ(Game.CorrectAnswers, 0);  // the stand-in left no answer
+    EXPECT_EQ(Game.CorrectAnswers, 0);             // the stand-in left no answer
 }
 
 }  // namespace

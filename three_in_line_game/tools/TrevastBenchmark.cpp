@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     s = start;
     s.CellSize = 85;
     PrepareScaledTile(p, s.CellSize);
-    const double redraw = MedianMicroseconds(std::max(50, runs / 10), [](int) {}, [&] { RedrawBoard(s, p, false); });
+    const double redraw = MedianMicroseconds(
+        std::max(50, runs / 10), [](int) {}, [&] { RedrawBoard(s, p, false); });
     std::printf("RedrawBoard, 12 x 12 at 85 px, tile and piece in every cell: median %.2f ms\n", redraw / 1000);
     return 0;
 }

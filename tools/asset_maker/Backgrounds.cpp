@@ -26,8 +26,8 @@ void DrawRidge(QPainter& p, double base, double amplitude, double phase, QColor 
     QPainterPath ridge;
     ridge.moveTo(0, H);
     for (double x = 0; x <= W; x += 8) {
-        const double y = base + amplitude * (std::sin(x / 210 + phase) * 0.6 + std::sin(x / 97 + phase * 2.3) * 0.3)
-                         + roughness * std::sin(x / 23 + phase * 5);
+        const double y = base + amplitude * (std::sin(x / 210 + phase) * 0.6 + std::sin(x / 97 + phase * 2.3) * 0.3) +
+                         roughness * std::sin(x / 23 + phase * 5);
         ridge.lineTo(x, y);
     }
     ridge.lineTo(W, H);
@@ -54,8 +54,8 @@ void DrawSun(QPainter& p, const QPointF& at, double radius, QColor core, QColor 
 void DrawCloud(QPainter& p, const QPointF& at, double scale) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 215));
-    const std::array<std::array<double, 3>, 5> puffs = {{
-        {-60, 10, 38}, {-20, -12, 50}, {30, -4, 44}, {70, 12, 32}, {0, 18, 40}}};
+    const std::array<std::array<double, 3>, 5> puffs = {
+        {{-60, 10, 38}, {-20, -12, 50}, {30, -4, 44}, {70, 12, 32}, {0, 18, 40}}};
     for (const auto& puff : puffs)
         p.drawEllipse(at + QPointF(puff[0], puff[1]) * scale, puff[2] * scale, puff[2] * scale * 0.8);
 }
@@ -118,8 +118,8 @@ void StarryNight(QPainter& p) {
 
 void SnowyMountains(QPainter& p) {
     FillVertical(p, QRectF(0, 0, W, H), {{0, QColor(150, 200, 245)}, {0.65, QColor(235, 245, 255)}});
-    const std::array<std::array<double, 3>, 6> peaks = {{
-        {160, 300, 300}, {470, 200, 340}, {780, 260, 320}, {1080, 180, 360}, {1300, 320, 280}, {-60, 360, 260}}};
+    const std::array<std::array<double, 3>, 6> peaks = {
+        {{160, 300, 300}, {470, 200, 340}, {780, 260, 320}, {1080, 180, 360}, {1300, 320, 280}, {-60, 360, 260}}};
     for (const auto& peak : peaks) {
         const double x = peak[0], top = peak[1], half = peak[2];
         QPainterPath hill;
@@ -137,8 +137,7 @@ void SnowyMountains(QPainter& p) {
         const double snowLine = top + 110, spread = half * 110 / (700 - top);
         snow.moveTo(x, top);
         snow.lineTo(x + spread, snowLine);
-        for (int k = 3; k >= -3; --k)
-            snow.lineTo(x + k * spread / 3.5, snowLine + ((k % 2) ? 18 : -6));
+        for (int k = 3; k >= -3; --k) snow.lineTo(x + k * spread / 3.5, snowLine + ((k % 2) ? 18 : -6));
         snow.lineTo(x - spread, snowLine);
         snow.closeSubpath();
         p.setBrush(QColor(250, 252, 255));
@@ -245,8 +244,7 @@ void Underwater(QPainter& p) {
         const double x = rng.Range(20, W - 20), height = rng.Range(150, 330);
         QPainterPath stem;
         stem.moveTo(x, 880);
-        for (double t = 0; t <= 1.0; t += 0.05)
-            stem.lineTo(x + 18 * std::sin(t * 9 + weed), 880 - t * height);
+        for (double t = 0; t <= 1.0; t += 0.05) stem.lineTo(x + 18 * std::sin(t * 9 + weed), 880 - t * height);
         p.setPen(QPen(QColor(30, rng.Range(120, 170), 70), 9, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(stem);
@@ -283,9 +281,9 @@ void RainbowDay(QPainter& p) {
 }
 
 using Scene = void (*)(QPainter&);
-constexpr std::array<Scene, BackgroundCount> Scenes = {
-    SunnyHills, Seaside, StarryNight, SnowyMountains, DesertDunes,
-    FlowerMeadow, HexagonPattern, NorthernLights, Underwater, RainbowDay};
+constexpr std::array<Scene, BackgroundCount> Scenes = {SunnyHills,  Seaside,      StarryNight,    SnowyMountains,
+                                                       DesertDunes, FlowerMeadow, HexagonPattern, NorthernLights,
+                                                       Underwater,  RainbowDay};
 }  // namespace
 
 QImage PaintBackground(int index, int width, int height) {

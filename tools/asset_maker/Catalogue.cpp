@@ -24,8 +24,7 @@ void AddMazePictures(std::vector<PictureJob>& jobs) {
     namespace w = assets::wimbrel;
     for (const char* file : w::CellPictures) {
         const auto painter = MazeCellPainters().find(file);
-        if (painter == MazeCellPainters().end())
-            throw std::logic_error(std::string("no painter for ") + file);
+        if (painter == MazeCellPainters().end()) throw std::logic_error(std::string("no painter for ") + file);
         const CellPainter paint = painter->second;
         jobs.push_back({ImagePath(w::Folder, file), w::CellPixels, w::CellPixels, false,
                         [paint] { return paint(w::CellPixels); }});
@@ -34,8 +33,7 @@ void AddMazePictures(std::vector<PictureJob>& jobs) {
                     [] { return PaintSmilingFace(w::HappyFacePixels, w::HappyFacePixels, ButtonFace); }});
 }
 
-void AddPieceSet(std::vector<PictureJob>& jobs, const assets::trevast::PieceSet& set,
-                 std::set<QString>& made) {
+void AddPieceSet(std::vector<PictureJob>& jobs, const assets::trevast::PieceSet& set, std::set<QString>& made) {
     const int size = set.pieceSize;
     auto add = [&](const char* file, std::function<QImage()> paint) {
         const QString path = ImagePath(assets::trevast::Folder, file);
@@ -69,9 +67,10 @@ void AddThreeInLinePictures(std::vector<PictureJob>& jobs) {
 void AddLauncherPictures(std::vector<PictureJob>& jobs) {
     namespace z = assets::zentivo;
     using Paint = QImage (*)(int, int);
-    const std::vector<std::pair<assets::PictureFile, Paint>> pictures = {
-        {z::OpenMazeGame, PaintOpenMazeGame}, {z::HiddenMazeGame, PaintHiddenMazeGame},
-        {z::ThreeInLineGame, PaintThreeInLineGame}, {z::Logo, PaintLogo}};
+    const std::vector<std::pair<assets::PictureFile, Paint>> pictures = {{z::OpenMazeGame, PaintOpenMazeGame},
+                                                                         {z::HiddenMazeGame, PaintHiddenMazeGame},
+                                                                         {z::ThreeInLineGame, PaintThreeInLineGame},
+                                                                         {z::Logo, PaintLogo}};
     for (const auto& [file, paint] : pictures)
         jobs.push_back({ImagePath(z::Folder, file.name), file.width, file.height, false,
                         [paint, file = file] { return paint(file.width, file.height); }});

@@ -13,7 +13,7 @@ struct PictureJob {
     QString path;  // relative to the output folder
     int width;
     int height;
-    bool jpeg;     // else a 24-bit BMP
+    bool jpeg;  // else a 24-bit BMP
     std::function<QImage()> paint;
 };
 

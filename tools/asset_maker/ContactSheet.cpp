@@ -26,8 +26,8 @@ QImage PaintContactSheet(const std::vector<SheetEntry>& entries) {
         const double fit = std::min(double(PictureBox) / picture.width(), double(PictureBox) / picture.height());
         const double scale = fit >= 1 ? std::floor(fit) : fit;
         const QSize size(int(picture.width() * scale), int(picture.height() * scale));
-        const QRect target(x + (CellWidth - size.width()) / 2, y + 5 + (PictureBox - size.height()) / 2,
-                           size.width(), size.height());
+        const QRect target(x + (CellWidth - size.width()) / 2, y + 5 + (PictureBox - size.height()) / 2, size.width(),
+                           size.height());
         p.setRenderHint(QPainter::SmoothPixmapTransform, fit < 1);
         p.drawImage(target, picture);
         p.setPen(QColor(235, 235, 235));
@@ -55,8 +55,8 @@ QImage WithoutKeyColour(const QImage& piece) {
 QImage PaintBoardPreview(const std::vector<QImage>& pieces, const QImage& tile, const QImage& background,
                          int cellSize) {
     const int columns = static_cast<int>(pieces.size());
-    QImage board = background.scaled(columns * cellSize, 2 * cellSize, Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage board = background.scaled(columns * cellSize, 2 * cellSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&board);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int column = 0; column < columns; ++column) {

@@ -20,7 +20,6 @@ namespace art {
 
 // The pieces as the game shows them: on tiles and on a cleared background,
 // their key colour left out.
-QImage PaintBoardPreview(const std::vector<QImage>& pieces, const QImage& tile, const QImage& background,
-                         int cellSize);
+QImage PaintBoardPreview(const std::vector<QImage>& pieces, const QImage& tile, const QImage& background, int cellSize);
 
 }  // namespace art

@@ -66,17 +66,15 @@ QColor Mix(QColor a, QColor b, double t) {
                   lerp(a.alpha(), b.alpha()));
 }
 
-bool EmojiFontInstalled() {
-    return QFontDatabase::families().contains(EmojiFamily);
-}
+bool EmojiFontInstalled() { return QFontDatabase::families().contains(EmojiFamily); }
 
 void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
     if (!EmojiFontInstalled()) throw MissingEmojiFont();
     const QImage glyph = RenderEmoji(emoji);
     const double scale = std::min(box.width() / glyph.width(), box.height() / glyph.height());
     const QSizeF size(glyph.width() * scale, glyph.height() * scale);
-    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-                        size.width(), size.height());
+    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
+                        size.height());
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, glyph);
@@ -93,13 +91,13 @@ void DrawGroundShadow(QPainter& painter, const QRectF& ellipse) {
     painter.translate(-ellipse.center());
     painter.setPen(Qt::NoPen);
     painter.setBrush(shade);
-    painter.drawEllipse(QRectF(ellipse.left(), ellipse.center().y() - ellipse.width() / 2,
-                               ellipse.width(), ellipse.width()));
+    painter.drawEllipse(
+        QRectF(ellipse.left(), ellipse.center().y() - ellipse.width() / 2, ellipse.width(), ellipse.width()));
     painter.restore();
 }
 
-void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text,
-                      int pixelSize, QColor fill, QColor outline, qreal outlineWidth) {
+void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text, int pixelSize, QColor fill,
+                      QColor outline, qreal outlineWidth) {
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(pixelSize);
@@ -111,11 +109,14 @@ void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text,
         path.addText(-width / 2, i * pixelSize * 1.1, font, lines[i]);
     }
     // Shrunk, never enlarged, to fit the box with its outline.
-    const QRectF bounds = path.boundingRect().adjusted(-outlineWidth / 2, -outlineWidth / 2,
-                                                       outlineWidth / 2, outlineWidth / 2);
+    const QRectF bounds =
+        path.boundingRect().adjusted(-outlineWidth / 2, -outlineWidth / 2, outlineWidth / 2, outlineWidth / 2);
     const double fit = std::min({1.0, box.width() / bounds.width(), box.height() / bounds.height()});
-    path = QTransform().translate(box.center().x(), box.center().y()).scale(fit, fit)
-               .translate(-bounds.center().x(), -bounds.center().y()).map(path);
+    path = QTransform()
+               .translate(box.center().x(), box.center().y())
+               .scale(fit, fit)
+               .translate(-bounds.center().x(), -bounds.center().y())
+               .map(path);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (outlineWidth > 0) {

@@ -42,8 +42,8 @@ void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji);
 void DrawGroundShadow(QPainter& painter, const QRectF& ellipse);
 
 // Bold text centred in the box, with a dark outline for contrast.
-void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text,
-                      int pixelSize, QColor fill, QColor outline, qreal outlineWidth);
+void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text, int pixelSize, QColor fill,
+                      QColor outline, qreal outlineWidth);
 
 // Flattens a picture drawn on a transparent image onto a key colour: pixels
 // that are (nearly) transparent become exactly the key, the others are

@@ -80,12 +80,14 @@ PicturePainter Squares(QImage (*paint)(int)) {
 const std::map<std::string, PicturePainter>& EmbeddedPicturePainters() {
     static const std::map<std::string, PicturePainter> painters = {
         {builtin::HintFace, [](int w, int h) { return PaintSmilingFace(w, h, InfoBackground); }},
-        {builtin::DefinitionsGlyph, [](int w, int h) {
+        {builtin::DefinitionsGlyph,
+         [](int w, int h) {
              return PaintGlyph(w, h, [](QPainter& p) {
                  DrawQuestionGlyph(p, QColor(255, 220, 40), QColor(200, 120, 0), QColor(220, 20, 20));
              });
          }},
-        {builtin::DefinitionsGlyphDisabled, [](int w, int h) {
+        {builtin::DefinitionsGlyphDisabled,
+         [](int w, int h) {
              return PaintGlyph(w, h, [](QPainter& p) {
                  DrawQuestionGlyph(p, QColor(210, 210, 210), QColor(150, 150, 150), QColor(128, 128, 128));
              });

@@ -15,12 +15,7 @@ namespace {
 // A small maze: B brick, R road, E entry, X exit, D door, G gold, W wolf, M hero.
 constexpr int MapSide = 6;
 constexpr std::array<const char*, MapSide> MazeMap = {
-    "BBBBBB",
-    "EMRBGB",
-    "BBRBRB",
-    "BRRDRB",
-    "BWBBRX",
-    "BBBBBB",
+    "BBBBBB", "EMRBGB", "BBRBRB", "BRRDRB", "BWBBRX", "BBBBBB",
 };
 constexpr int HeroColumn = 1, HeroRow = 1;
 
@@ -50,8 +45,8 @@ QImage PaintMazeScene(int width, int height, int sight) {
                 const bool seen = std::max(std::abs(column - HeroColumn), std::abs(row - HeroRow)) <= sight;
                 if (!seen) {
                     p.fillRect(column * Cell, row * Cell, Cell, Cell, QColor(18, 18, 26));
-                    DrawOutlinedText(p, QRectF(column * Cell, row * Cell, Cell, Cell), "?", 34,
-                                     QColor(70, 70, 95), Qt::black, 0);
+                    DrawOutlinedText(p, QRectF(column * Cell, row * Cell, Cell, Cell), "?", 34, QColor(70, 70, 95),
+                                     Qt::black, 0);
                     continue;
                 }
                 const QImage cell = MazeCellPainters().at(CellFile(MazeMap[row][column]))(Cell);
@@ -70,13 +65,9 @@ QImage PaintMazeScene(int width, int height, int sight) {
 }
 }  // namespace
 
-QImage PaintOpenMazeGame(int width, int height) {
-    return PaintMazeScene(width, height, MapSide);
-}
+QImage PaintOpenMazeGame(int width, int height) { return PaintMazeScene(width, height, MapSide); }
 
-QImage PaintHiddenMazeGame(int width, int height) {
-    return PaintMazeScene(width, height, 1);
-}
+QImage PaintHiddenMazeGame(int width, int height) { return PaintMazeScene(width, height, 1); }
 
 QImage PaintThreeInLineGame(int width, int height) {
     constexpr int Side = 6, Cell = 60;
@@ -89,8 +80,7 @@ QImage PaintThreeInLineGame(int width, int height) {
         sky.setColorAt(1, QColor(250, 220, 160));
         p.fillRect(board.rect(), sky);
         // Colours by cell (0 = cleared cell); the middle row holds a line of three.
-        constexpr std::array<const char*, Side> Colours = {
-            "123412", "241321", "333514", "142042", "210313", "431241"};
+        constexpr std::array<const char*, Side> Colours = {"123412", "241321", "333514", "142042", "210313", "431241"};
         const QImage tile = PaintTile(Cell - 4, Cell - 4);
         for (int row = 0; row < Side; ++row) {
             for (int column = 0; column < Side; ++column) {
@@ -98,9 +88,12 @@ QImage PaintThreeInLineGame(int width, int height) {
                 const bool cleared = (row + column) % 5 == 0;
                 if (!cleared) p.drawImage(column * Cell + 2, row * Cell + 2, tile);
                 QImage piece;
-                if (row == 4 && column == 1) piece = PaintUnknownSign(52);
-                else if (row == 1 && column == 4) piece = PaintRegularBomb(52);
-                else if (colour > 0) piece = PaintColourCircle(colour, 52);
+                if (row == 4 && column == 1)
+                    piece = PaintUnknownSign(52);
+                else if (row == 1 && column == 4)
+                    piece = PaintRegularBomb(52);
+                else if (colour > 0)
+                    piece = PaintColourCircle(colour, 52);
                 if (piece.isNull()) continue;
                 piece = piece.convertToFormat(QImage::Format_ARGB32);
                 const QRgb key = piece.pixel(0, 0);

@@ -50,8 +50,7 @@ void DrawBricks(QPainter& p) {
     for (int row = 0; row < 4; ++row) {
         const double offset = (row % 2) ? -BrickWidth / 2 : 0;
         for (double x = offset; x < Design; x += BrickWidth) {
-            const QRectF brick(x + Mortar / 2, row * RowHeight + Mortar / 2,
-                               BrickWidth - Mortar, RowHeight - Mortar);
+            const QRectF brick(x + Mortar / 2, row * RowHeight + Mortar / 2, BrickWidth - Mortar, RowHeight - Mortar);
             const QColor base(rng.Range(150, 185), rng.Range(58, 78), rng.Range(38, 52));
             QLinearGradient face(brick.topLeft(), brick.bottomLeft());
             face.setColorAt(0, base.lighter(118));
@@ -62,7 +61,8 @@ void DrawBricks(QPainter& p) {
             p.setBrush(QColor(60, 20, 10, 45));
             for (int s = 0; s < 6; ++s)
                 p.drawEllipse(QPointF(rng.Range(brick.left() + 2, brick.right() - 2),
-                                      rng.Range(brick.top() + 2, brick.bottom() - 2)), 1.0, 0.8);
+                                      rng.Range(brick.top() + 2, brick.bottom() - 2)),
+                              1.0, 0.8);
             p.setPen(QPen(QColor(255, 220, 190, 70), 1));
             p.drawLine(brick.topLeft() + QPointF(1.5, 0.8), brick.topRight() + QPointF(-1.5, 0.8));
         }
@@ -78,8 +78,8 @@ void DrawGrass(QPainter& p) {
     for (int i = 0; i < 110; ++i) {
         const QPointF root(rng.Range(0, Design), rng.Range(4, Design + 4));
         const double lean = rng.Range(-3, 3), height = rng.Range(5, 10);
-        p.setPen(QPen(QColor(rng.Range(60, 110), rng.Range(120, 165), rng.Range(45, 70), 200), 1.1,
-                      Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(rng.Range(60, 110), rng.Range(120, 165), rng.Range(45, 70), 200), 1.1, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawLine(root, root + QPointF(lean, -height));
     }
     p.setPen(Qt::NoPen);

@@ -36,12 +36,12 @@ void WriteBmp24(const QImage& image, const QString& path) {
     PutLittleEndian(out, 54, 4);               // offset of the pixels
     PutLittleEndian(out, 40, 4);               // BITMAPINFOHEADER
     PutLittleEndian(out, width, 4);
-    PutLittleEndian(out, height, 4);           // positive: bottom-up
-    PutLittleEndian(out, 1, 2);                // planes
-    PutLittleEndian(out, 24, 2);               // bits per pixel
-    PutLittleEndian(out, 0, 4);                // BI_RGB
+    PutLittleEndian(out, height, 4);  // positive: bottom-up
+    PutLittleEndian(out, 1, 2);       // planes
+    PutLittleEndian(out, 24, 2);      // bits per pixel
+    PutLittleEndian(out, 0, 4);       // BI_RGB
     PutLittleEndian(out, pixelBytes, 4);
-    PutLittleEndian(out, 2835, 4);             // 72 dpi
+    PutLittleEndian(out, 2835, 4);  // 72 dpi
     PutLittleEndian(out, 2835, 4);
     PutLittleEndian(out, 0, 4);
     PutLittleEndian(out, 0, 4);

@@ -15,15 +15,15 @@ enum class Wave { Sine, Bell, Square, Saw, Noise };
 
 // One sound event: a tone gliding from startHz to endHz, or noise.
 struct Note {
-    double start;     // seconds
-    double length;    // seconds
+    double start;   // seconds
+    double length;  // seconds
     double startHz;
     double endHz;
     Wave wave;
-    double volume;    // 0..1
-    double attack;    // seconds
-    double decay;     // exponential decay per second (0: none)
-    double tremoloHz; // amplitude wobble (0: none)
+    double volume;     // 0..1
+    double attack;     // seconds
+    double decay;      // exponential decay per second (0: none)
+    double tremoloHz;  // amplitude wobble (0: none)
 };
 
 double Oscillator(Wave wave, double phase, Rng& rng) {
@@ -31,8 +31,8 @@ double Oscillator(Wave wave, double phase, Rng& rng) {
     switch (wave) {
         case Wave::Sine: return std::sin(2 * M_PI * phase);
         case Wave::Bell:
-            return 0.7 * std::sin(2 * M_PI * phase) + 0.2 * std::sin(2 * M_PI * phase * 2.76)
-                   + 0.1 * std::sin(2 * M_PI * phase * 5.4);
+            return 0.7 * std::sin(2 * M_PI * phase) + 0.2 * std::sin(2 * M_PI * phase * 2.76) +
+                   0.1 * std::sin(2 * M_PI * phase * 5.4);
         case Wave::Square: return cycle < 0.5 ? 0.6 : -0.6;
         case Wave::Saw: return 2 * cycle - 1;
         case Wave::Noise: return rng.Range(-1, 1);
@@ -67,9 +67,8 @@ Samples Render(const std::vector<Note>& notes) {
         }
     }
     Samples out(mix.size());
-    std::transform(mix.begin(), mix.end(), out.begin(), [](double v) {
-        return static_cast<int16_t>(std::clamp(v, -1.0, 1.0) * 30000);
-    });
+    std::transform(mix.begin(), mix.end(), out.begin(),
+                   [](double v) { return static_cast<int16_t>(std::clamp(v, -1.0, 1.0) * 30000); });
     return out;
 }
 
@@ -104,40 +103,54 @@ const std::map<std::string, std::function<Samples()>>& SoundEffectSynths() {
     namespace w = assets::wimbrel;
     static const std::map<std::string, std::function<Samples()>> synths = {
         // Ding-dong.
-        {w::DoorbellSound, [] { return Render({
-             {0.0, 1.0, E5, E5, Wave::Bell, 0.6, 0.005, 3.0, 0},
-             {0.45, 1.3, C5, C5, Wave::Bell, 0.6, 0.005, 2.5, 0}}); }},
+        {w::DoorbellSound,
+         [] {
+             return Render({{0.0, 1.0, E5, E5, Wave::Bell, 0.6, 0.005, 3.0, 0},
+                            {0.45, 1.3, C5, C5, Wave::Bell, 0.6, 0.005, 2.5, 0}});
+         }},
         // A creaking hinge, then the door bumps open.
-        {w::DoorOpenedSound, [] { return Render({
-             {0.0, 0.55, 210, 150, Wave::Saw, 0.25, 0.05, 1.0, 31},
-             {0.5, 0.25, 180, 180, Wave::Noise, 0.9, 0.002, 14, 0},
-             {0.5, 0.2, 90, 60, Wave::Sine, 0.6, 0.002, 12, 0}}); }},
+        {w::DoorOpenedSound,
+         [] {
+             return Render({{0.0, 0.55, 210, 150, Wave::Saw, 0.25, 0.05, 1.0, 31},
+                            {0.5, 0.25, 180, 180, Wave::Noise, 0.9, 0.002, 14, 0},
+                            {0.5, 0.2, 90, 60, Wave::Sine, 0.6, 0.002, 12, 0}});
+         }},
         // The handle rattles twice against the lock; a low "uh-uh".
-        {w::DoorLockedSound, [] { return Render({
-             {0.0, 0.08, 3000, 3000, Wave::Noise, 0.8, 0.001, 40, 0},
-             {0.12, 0.08, 3000, 3000, Wave::Noise, 0.8, 0.001, 40, 0},
-             {0.3, 0.18, 330, 320, Wave::Square, 0.3, 0.01, 2, 0},
-             {0.52, 0.3, 262, 247, Wave::Square, 0.3, 0.01, 2, 0}}); }},
+        {w::DoorLockedSound,
+         [] {
+             return Render({{0.0, 0.08, 3000, 3000, Wave::Noise, 0.8, 0.001, 40, 0},
+                            {0.12, 0.08, 3000, 3000, Wave::Noise, 0.8, 0.001, 40, 0},
+                            {0.3, 0.18, 330, 320, Wave::Square, 0.3, 0.01, 2, 0},
+                            {0.52, 0.3, 262, 247, Wave::Square, 0.3, 0.01, 2, 0}});
+         }},
         // A growl with a snap of the jaws.
-        {w::BeEatenSound, [] { return Render({
-             {0.0, 0.9, 110, 70, Wave::Saw, 0.45, 0.08, 0.8, 23},
-             {0.0, 0.9, 400, 400, Wave::Noise, 0.35, 0.08, 0.8, 23},
-             {0.9, 0.12, 1500, 1500, Wave::Noise, 0.9, 0.001, 30, 0}}); }},
+        {w::BeEatenSound,
+         [] {
+             return Render({{0.0, 0.9, 110, 70, Wave::Saw, 0.45, 0.08, 0.8, 23},
+                            {0.0, 0.9, 400, 400, Wave::Noise, 0.35, 0.08, 0.8, 23},
+                            {0.9, 0.12, 1500, 1500, Wave::Noise, 0.9, 0.001, 30, 0}});
+         }},
         // A falling whoosh: carried back to the start.
-        {w::MovedSound, [] { return Render({
-             {0.0, 0.8, 1400, 250, Wave::Sine, 0.5, 0.05, 1.5, 12},
-             {0.0, 0.8, 2500, 400, Wave::Noise, 0.3, 0.1, 1.5, 0}}); }},
+        {w::MovedSound,
+         [] {
+             return Render({{0.0, 0.8, 1400, 250, Wave::Sine, 0.5, 0.05, 1.5, 12},
+                            {0.0, 0.8, 2500, 400, Wave::Noise, 0.3, 0.1, 1.5, 0}});
+         }},
         // A bright coin-like pick-up.
-        {w::ItemPickedSound, [] { return Render({
-             {0.0, 0.09, B5, B5, Wave::Square, 0.35, 0.002, 0, 0},
-             {0.09, 0.45, E6, E6, Wave::Square, 0.35, 0.002, 6, 0}}); }},
+        {w::ItemPickedSound,
+         [] {
+             return Render({{0.0, 0.09, B5, B5, Wave::Square, 0.35, 0.002, 0, 0},
+                            {0.09, 0.45, E6, E6, Wave::Square, 0.35, 0.002, 6, 0}});
+         }},
         // A short fanfare.
-        {w::LevelCompleteSound, [] { return Render({
-             {0.0, 0.16, C5, C5, Wave::Bell, 0.5, 0.005, 1, 0},
-             {0.16, 0.16, E5, E5, Wave::Bell, 0.5, 0.005, 1, 0},
-             {0.32, 0.16, G5, G5, Wave::Bell, 0.5, 0.005, 1, 0},
-             {0.48, 0.9, C6, C6, Wave::Bell, 0.5, 0.005, 2, 5},
-             {0.48, 0.9, G5, G5, Wave::Bell, 0.3, 0.005, 2, 5}}); }},
+        {w::LevelCompleteSound,
+         [] {
+             return Render({{0.0, 0.16, C5, C5, Wave::Bell, 0.5, 0.005, 1, 0},
+                            {0.16, 0.16, E5, E5, Wave::Bell, 0.5, 0.005, 1, 0},
+                            {0.32, 0.16, G5, G5, Wave::Bell, 0.5, 0.005, 1, 0},
+                            {0.48, 0.9, C6, C6, Wave::Bell, 0.5, 0.005, 2, 5},
+                            {0.48, 0.9, G5, G5, Wave::Bell, 0.3, 0.005, 2, 5}});
+         }},
     };
     return synths;
 }

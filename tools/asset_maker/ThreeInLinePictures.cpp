@@ -74,7 +74,10 @@ void DrawSpark(QPainter& p, const QPointF& at, double radius) {
     for (int i = 0; i < 16; ++i) {
         const double angle = i * M_PI / 8, r = (i % 2) ? radius * 0.42 : radius;
         const QPointF point = at + QPointF(std::cos(angle) * r, std::sin(angle) * r);
-        if (i == 0) star.moveTo(point); else star.lineTo(point);
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
     }
     star.closeSubpath();
     QRadialGradient fire(at, radius);
@@ -135,8 +138,8 @@ void DrawQuestionDisc(QPainter& p, const QPointF& centre, double radius) {
     p.setBrush(face);
     p.drawEllipse(centre, radius * 0.95, radius * 0.95);
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    DrawOutlinedText(p, box.adjusted(0, radius * 0.04, 0, 0), "?", static_cast<int>(radius * 1.45),
-                     QColor(35, 45, 160), Qt::white, 0);
+    DrawOutlinedText(p, box.adjusted(0, radius * 0.04, 0, 0), "?", static_cast<int>(radius * 1.45), QColor(35, 45, 160),
+                     Qt::white, 0);
 }
 
 void DrawStopwatch(QPainter& p) {
@@ -215,7 +218,10 @@ void DrawStar(QPainter& p, const QPointF& centre, double radius, QColor fill) {
     for (int i = 0; i < 10; ++i) {
         const double angle = -M_PI / 2 + i * M_PI / 5, r = (i % 2) ? radius * 0.42 : radius;
         const QPointF point = centre + QPointF(std::cos(angle) * r, std::sin(angle) * r);
-        if (i == 0) star.moveTo(point); else star.lineTo(point);
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
     }
     star.closeSubpath();
     p.setPen(QPen(fill.darker(170), radius * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -223,8 +229,7 @@ void DrawStar(QPainter& p, const QPointF& centre, double radius, QColor fill) {
     p.drawPath(star);
 }
 
-QImage PaintBanner(int width, int height, QColor top, QColor bottom, const QString& text,
-                   bool withStars) {
+QImage PaintBanner(int width, int height, QColor top, QColor bottom, const QString& text, bool withStars) {
     QImage image = NewImage(width, height, QColor(212, 160, 30));
     QPainter p(&image);
     PrepareAntialiased(p);
@@ -241,17 +246,14 @@ QImage PaintBanner(int width, int height, QColor top, QColor bottom, const QStri
         DrawStar(p, QPointF(538, 100), 38, QColor(255, 220, 40));
     }
     const QRectF textBox = withStars ? QRectF(112, 14, 376, 172) : QRectF(24, 20, 552, 160);
-    DrawOutlinedText(p, textBox, text, withStars ? 70 : 96, Qt::white,
-                     QColor(40, 20, 0), 8);
+    DrawOutlinedText(p, textBox, text, withStars ? 70 : 96, Qt::white, QColor(40, 20, 0), 8);
     return image;
 }
 }  // namespace
 
 QImage PaintColourCircle(int colourIndex, int size) {
     const PieceColour colour = PieceColours.at(colourIndex - 1);
-    return PaintPiece(size, [&](QPainter& p) {
-        DrawGlossyBall(p, QPointF(50, 50), 47, colour.base, colour.light);
-    });
+    return PaintPiece(size, [&](QPainter& p) { DrawGlossyBall(p, QPointF(50, 50), 47, colour.base, colour.light); });
 }
 
 QImage PaintUnknownSign(int size) {
@@ -328,9 +330,8 @@ QImage PaintAnswersPicture(int size) {
 }
 
 QImage PaintBombStockPicture(int size) {
-    return PaintOnBackground(size, ButtonFace, [](QPainter& p) {
-        DrawBomb(p, QColor(40, 40, 48), QColor(150, 150, 165));
-    });
+    return PaintOnBackground(size, ButtonFace,
+                             [](QPainter& p) { DrawBomb(p, QColor(40, 40, 48), QColor(150, 150, 165)); });
 }
 
 }  // namespace art

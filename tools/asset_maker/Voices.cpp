@@ -71,9 +71,7 @@ QStringList CheckVoiceTable(const std::vector<VoiceLine>& table) {
     return problems;
 }
 
-bool SpeechSynthesiserInstalled() {
-    return !QStandardPaths::findExecutable(Synthesiser).isEmpty();
-}
+bool SpeechSynthesiserInstalled() { return !QStandardPaths::findExecutable(Synthesiser).isEmpty(); }
 
 void SpeakVoices(const std::vector<VoiceLine>& table, const QString& suiteDir) {
     const QString program = QStandardPaths::findExecutable(Synthesiser);

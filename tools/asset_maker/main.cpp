@@ -31,9 +31,7 @@ struct Skipped {
     QString reason;
 };
 
-void Warn(const QString& text) {
-    std::fprintf(stderr, "asset_maker: warning: %s\n", qPrintable(text));
-}
+void Warn(const QString& text) { std::fprintf(stderr, "asset_maker: warning: %s\n", qPrintable(text)); }
 
 void WriteSkippedList(const QString& path, const std::vector<Skipped>& skipped) {
     QFile file(path);
@@ -61,8 +59,10 @@ QImage Paint(const art::PictureJob& job) {
 void WritePicture(const art::PictureJob& job, const QImage& picture, const QString& folder) {
     const QString path = QDir(folder).filePath(job.path);
     QDir().mkpath(QFileInfo(path).path());
-    if (job.jpeg) art::WriteJpeg(picture, path, 90);
-    else art::WriteBmp24(picture, path);
+    if (job.jpeg)
+        art::WriteJpeg(picture, path, 90);
+    else
+        art::WriteBmp24(picture, path);
 }
 
 void MakeSoundEffects(const QString& suiteDir, QStringList& made) {
@@ -84,7 +84,8 @@ void SaveBoardPreviews(const std::vector<art::SheetEntry>& sheet, const QString&
     };
     const QImage background = image(assets::trevast::Backgrounds[0]);
     const QImage tile = image(assets::trevast::Tile.name);
-    for (const auto& [set, cell] : {std::pair{&assets::trevast::LargeSet, 64}, std::pair{&assets::trevast::SmallSet, 46}}) {
+    for (const auto& [set, cell] :
+         {std::pair{&assets::trevast::LargeSet, 64}, std::pair{&assets::trevast::SmallSet, 46}}) {
         std::vector<QImage> pieces = {image(set->unknownSign), image(set->regularBomb), image(set->nuclearBomb),
                                       image(set->timePiece)};
         for (const char* colour : set->colours) pieces.push_back(image(colour));
@@ -126,8 +127,7 @@ int MakeBuiltIn(const QString& folder) {
     return 0;
 }
 
-int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString& skippedPath,
-               const QString& madePath) {
+int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString& skippedPath, const QString& madePath) {
     const std::vector<art::VoiceLine> table = art::ReadVoiceTable(tablePath);
     const QStringList problems = art::CheckVoiceTable(table);
     if (!problems.isEmpty()) {
@@ -142,8 +142,8 @@ int MakeVoices(const QString& tablePath, const QString& suiteDir, const QString&
     } else {
         Warn("voice files left out: espeak-ng is not installed");
         for (const art::VoiceLine& line : table)
-            skipped.push_back({line.folder + "/" + assets::SoundsFolder + "/" + line.file,
-                               "espeak-ng is not installed"});
+            skipped.push_back(
+                {line.folder + "/" + assets::SoundsFolder + "/" + line.file, "espeak-ng is not installed"});
     }
     WriteSkippedList(skippedPath, skipped);
     WriteMadeList(madePath, made);

@@ -211,8 +211,8 @@ TEST(SuitePictures, PiecesOfASetAreAllDifferent) {
 TEST(SuitePictures, PiecesStandOnTheirTransparentColour) {
     for (const auto* set : {&assets::trevast::LargeSet, &assets::trevast::SmallSet}) {
         const int last = set->pieceSize - 1, middle = set->pieceSize / 2;
-        std::vector<const char*> files = {set->unknownSign, set->regularBomb, set->nuclearBomb,
-                                          set->colourBombOverlay, set->timePiece};
+        std::vector<const char*> files = {set->unknownSign, set->regularBomb, set->nuclearBomb, set->colourBombOverlay,
+                                          set->timePiece};
         files.insert(files.end(), set->colours.begin(), set->colours.end());
         for (const char* file : files) {
             const QImage piece = LoadStaged(Images(assets::trevast::Folder, file));

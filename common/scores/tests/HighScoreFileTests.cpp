@@ -91,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"HexScoreWiderThanItsColumn", "Bert                  10  10  10 3$FFFFFFF\r\n", true},
         RoundTripCase{"HexScoreThatFits", "Bert                  10  10  10 3     $FF\r\n", false},
         RoundTripCase{"HexInANarrowColumn", "Bert                $FFF  10  10$F     300\r\n", false},
-        RoundTripCase{"ControlBytesInTheName", String("B\x01rt\tx\x1F\x7F\x81", 9) + String(11, ' ') +
-                                                   "  10  10  10 3     300\r\n",
-                      false},
+        RoundTripCase{"ControlBytesInTheName",
+                      String("B\x01rt\tx\x1F\x7F\x81", 9) + String(11, ' ') + "  10  10  10 3     300\r\n", false},
         // A short line lets the name run on into the next line.
         RoundTripCase{"ShortLines", "Bert\r\nCora                   1   2   3 4     500\r\n", true},
         RoundTripCase{"EndsInsideTheScore", "Bert                  10  10  10 3   3", false}),
@@ -153,11 +152,10 @@ TEST_F(TableFolder, AFullDiskIsReportedWhenTheTableIsRewrittenInPlace) {
 }
 
 // Trevast's columns: Levels, Questions, Score.
-const scores::TableLayout kTrevastLayout{{{5, scores::DefaultValue::One},
-                                          {8, scores::DefaultValue::RowsBelow},
-                                          {8, scores::DefaultValue::RowsBelow}},
-                                         2,
-                                         "-- Name -------------Levels-Questions-Score-"};
+const scores::TableLayout kTrevastLayout{
+    {{5, scores::DefaultValue::One}, {8, scores::DefaultValue::RowsBelow}, {8, scores::DefaultValue::RowsBelow}},
+    2,
+    "-- Name -------------Levels-Questions-Score-"};
 
 // Where the disk runs full while the table is rewritten: the file keeps
 // its old bytes, whichever way the rewrite takes and wherever the write

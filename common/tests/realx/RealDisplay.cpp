@@ -187,7 +187,8 @@ QProcessEnvironment Display::Environment() const {
 QStringList Display::Windows(const QString& title, qint64 pid) const {
     QStringList conditions;
     if (pid > 0) conditions << "--pid" << QString::number(pid);
-    return Search(conditions << "--name" << "^" + QRegularExpression::escape(title) + "$");
+    return Search(conditions << "--name"
+                             << "^" + QRegularExpression::escape(title) + "$");
 }
 
 QStringList Display::WindowsOf(qint64 pid) const { return Search({"--pid", QString::number(pid)}); }
@@ -284,8 +285,7 @@ bool CopyTree(const QString& from, const QString& to) {
     if (!QDir().mkpath(to)) return false;
     for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString target = to + "/" + entry.fileName();
-        if (entry.isDir() ? !CopyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
+        if (entry.isDir() ? !CopyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
     }
     return true;
 }

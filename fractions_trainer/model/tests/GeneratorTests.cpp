@@ -61,18 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 2: 3 5 5 has F2 = F3 and is drawn again.
         ScriptCase{2, {0, 1, 1, 0, 1, 2, 1, 3}, {2, 4}, {15, 21}, "LCM 1 SOUND 3 5 7 3 0 0 0 0 0"},
         // 5: F2 = F4 drawn again; 1/4 + 1/6 - 9/10 is below 0 and drawn again.
-        ScriptCase{5, {0, 1, 1, 2, 0, 0, 1, 2, 0, 0, 8, 2, 0, 2}, {3, 1, 3}, {4, 6, 10},
-                   "LCM 3 SOUND 2 2 2 3 2 5 0 0 0"},
+        ScriptCase{
+            5, {0, 1, 1, 2, 0, 0, 1, 2, 0, 0, 8, 2, 0, 2}, {3, 1, 3}, {4, 6, 10}, "LCM 3 SOUND 2 2 2 3 2 5 0 0 0"},
         ScriptCase{7, {0, 1, 2, 2, 0, 1, 2, 0, 6, 0}, {7, 1}, {30, 12}, "LCM 4 SOUND 2 3 5 2 2 3 0 0 0"},
-        ScriptCase{9, {0, 1, 2, 2, 1, 0, 0, 1, 2, 0, 4, 2, 0}, {5, 3, 1}, {12, 20, 8},
-                   "LCM 7 SOUND 2 2 3 2 2 5 2 2 2"},
-        ScriptCase{11, {0, 1, 1, 0, 0, 0, 1, 2, 6, 0, 6}, {7, 1, 7}, {12, 20, 30},
-                   "LCM 9 SOUND 2 2 3 2 2 5 2 3 5"},
+        ScriptCase{9, {0, 1, 2, 2, 1, 0, 0, 1, 2, 0, 4, 2, 0}, {5, 3, 1}, {12, 20, 8}, "LCM 7 SOUND 2 2 3 2 2 5 2 2 2"},
+        ScriptCase{11, {0, 1, 1, 0, 0, 0, 1, 2, 6, 0, 6}, {7, 1, 7}, {12, 20, 30}, "LCM 9 SOUND 2 2 3 2 2 5 2 3 5"},
         // 12: the first numerator 256 wraps to 0 and is drawn again; 257 wraps to 1.
-        ScriptCase{12, {2, 2, 2, 2, 1, 1, 1, 255, 0, 256, 0}, {1, 1}, {625, 135},
-                   "LCM 11 SOUND 5 5 5 5 5 3 3 3 0"},
-        ScriptCase{13, {0, 0, 0, 1, 1, 2, 0, 0, 0, 1, 2, 2, 0, 2}, {1, 3}, {24, 100},
-                   "LCM 12 SOUND 2 2 2 3 2 2 5 5 0"},
+        ScriptCase{12, {2, 2, 2, 2, 1, 1, 1, 255, 0, 256, 0}, {1, 1}, {625, 135}, "LCM 11 SOUND 5 5 5 5 5 3 3 3 0"},
+        ScriptCase{13, {0, 0, 0, 1, 1, 2, 0, 0, 0, 1, 2, 2, 0, 2}, {1, 3}, {24, 100}, "LCM 12 SOUND 2 2 2 3 2 2 5 5 0"},
         ScriptCase{14, {0, 0, 1, 2, 2, 0, 0, 1, 2, 1, 6, 4}, {7, 5}, {60, 36}, "LCM 13 SOUND 2 2 3 5 2 2 3 3 0"}));
 
 // ---- over many seeds ------------------------------------------------------------------
@@ -80,9 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
 // The slots a level fills, the others stay 0.
 const std::vector<int>& UsedSlots(int level) {
     static const std::vector<std::vector<int>> used = {
-        {1}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6},
-        {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
-        {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8},
+        {1},
+        {1, 2, 3, 4},
+        {1, 2, 3, 4},
+        {1, 2, 3, 4},
+        {1, 2, 3, 4, 5, 6},
+        {1, 2, 3, 4, 5, 6},
+        {1, 2, 3, 4, 5, 6},
+        {1, 2, 3, 4, 5, 6},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 2, 3, 4, 5, 6, 7, 8},
+        {1, 2, 3, 4, 5, 6, 7, 8},
+        {1, 2, 3, 4, 5, 6, 7, 8},
     };
     return used[static_cast<size_t>(level)];
 }
@@ -91,11 +99,17 @@ const std::vector<int>& UsedSlots(int level) {
 bool Differs(int level, const FactorSlots& f) {
     const auto F = [&](int k) { return f[static_cast<size_t>(k)]; };
     switch (level) {
-        case 1: case 2: case 3: return F(2) != F(3);
-        case 4: case 5: return F(2) != F(4) && F(2) != F(6) && F(4) != F(6);
-        case 6: case 7: return F(3) != F(4);
-        case 8: case 9: return F(3) != F(6) && F(3) != F(9) && F(6) != F(9);
-        case 10: case 11: return F(2) != F(3) && F(2) != F(6) && F(3) != F(6);
+        case 1:
+        case 2:
+        case 3: return F(2) != F(3);
+        case 4:
+        case 5: return F(2) != F(4) && F(2) != F(6) && F(4) != F(6);
+        case 6:
+        case 7: return F(3) != F(4);
+        case 8:
+        case 9: return F(3) != F(6) && F(3) != F(9) && F(6) != F(9);
+        case 10:
+        case 11: return F(2) != F(3) && F(2) != F(6) && F(3) != F(6);
         case 12:
             for (int a : {6, 7, 8})
                 for (int b : {2, 3, 4})

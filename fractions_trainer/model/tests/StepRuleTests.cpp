@@ -62,14 +62,14 @@ TEST_P(LcdAnswer, IsTakenOnlyWhenItIsTheLeastCommonMultiple) {
               "and on the bottom of the first fraction");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LcdAnswer,
-    ::testing::Values(LcdCase{"solved", true, 1, 36, true, 1}, LcdCase{"solved with help", true, 0, 36, true, 0},
-                      LcdCase{"not solved", true, 0, 0, false, 1},
-                      LcdCase{"a multiple, not the least", true, 1, 72, false, 1},
-                      LcdCase{"a common factor", true, 1, 6, false, 1},
-                      LcdCase{"not started", false, 1, 36, false, 1},
-                      LcdCase{"a flag that is not 1", true, 2, 36, true, 0}));
+INSTANTIATE_TEST_SUITE_P(Answers, LcdAnswer,
+                         ::testing::Values(LcdCase{"solved", true, 1, 36, true, 1},
+                                           LcdCase{"solved with help", true, 0, 36, true, 0},
+                                           LcdCase{"not solved", true, 0, 0, false, 1},
+                                           LcdCase{"a multiple, not the least", true, 1, 72, false, 1},
+                                           LcdCase{"a common factor", true, 1, 6, false, 1},
+                                           LcdCase{"not started", false, 1, 36, false, 1},
+                                           LcdCase{"a flag that is not 1", true, 2, 36, true, 0}));
 
 TEST(LcdAnswer, IsTakenOnce) {
     ExerciseState s = Exercise(1, {1, 1}, {4, 6});
@@ -198,23 +198,38 @@ TEST_P(Result, AWrongNumeratorIsExplainedByTheLevelsFamily) {
 INSTANTIATE_TEST_SUITE_P(
     Families, Result,
     ::testing::Values(
-        ResultCase{0, {1, 5}, 6, "Num1.wav",
+        ResultCase{0,
+                   {1, 5},
+                   6,
+                   "Num1.wav",
                    "Sorry, if two fractions have the same denominator, You need to add numerators. Please, choose the "
                    "correct number from the table.",
                    {{1, 5}}},
-        ResultCase{3, {15, 8}, 23, "Num2.wav",
+        ResultCase{3,
+                   {15, 8},
+                   23,
+                   "Num2.wav",
                    "Sorry, You have to add numerators of the fractions reduced to the Least Common Denominator. "
                    "Please, choose the correct number from the table.",
                    {{15, 8}}},
-        ResultCase{7, {14, 5}, 9, "Num3.wav",
+        ResultCase{7,
+                   {14, 5},
+                   9,
+                   "Num3.wav",
                    "Sorry, You have to subtract numerators of the fractions reduced to the Least Common Denominator. "
                    "Please, choose the correct number from the table.",
                    {{14, -5}}},
-        ResultCase{8, {15, 10, 18}, 43, "Num5.wav",
+        ResultCase{8,
+                   {15, 10, 18},
+                   43,
+                   "Num5.wav",
                    "Sorry, You have to add numerators of the first and the second fractions and then add numerator "
                    "of the third fraction to the result obtained. Please, choose the correct number from the table.",
                    {{15, 10}, {25, 18}}},
-        ResultCase{11, {35, 3, 14}, 24, "Num4.wav",
+        ResultCase{11,
+                   {35, 3, 14},
+                   24,
+                   "Num4.wav",
                    "Sorry, You have to add numerators of the first and the second fractions and then subtract "
                    "numerator of the third fraction from the result obtained. Please, choose the correct number from "
                    "the table.",

@@ -61,8 +61,10 @@ protected:
 
     void Release(int n, int x, int y) {
         PressOnSurface(s, true, false, ChipCentreX(s, n), ChipCentreY(s, n));
-        if (s.ExerciseState == StateChoosingCommon) ChooseCommonFactor(s, x, y);
-        else DropIntoAnswerRow(s, x, y);
+        if (s.ExerciseState == StateChoosingCommon)
+            ChooseCommonFactor(s, x, y);
+        else
+            DropIntoAnswerRow(s, x, y);
         EndDrag(s);
     }
 

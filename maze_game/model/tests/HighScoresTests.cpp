@@ -81,9 +81,7 @@ struct Player {
     int pr, en, dr, level, score;
 };
 
-scores::Row RowOf(const Player& p) {
-    return wimbrel::MazePlayerRow(p.name, p.pr, p.en, p.dr, p.level, p.score);
-}
+scores::Row RowOf(const Player& p) { return wimbrel::MazePlayerRow(p.name, p.pr, p.en, p.dr, p.level, p.score); }
 
 struct FileCase {
     const char* what;
@@ -104,7 +102,8 @@ String WithField(String line, size_t at, const String& field) { return line.repl
 // Lines already in order of their scores, 1700 down in steps of 100.
 std::vector<String> Ranked(int from, int count) {
     std::vector<String> lines;
-    for (int i = 0; i < count; ++i) lines.push_back(Line(("P" + std::to_string(from + i)).c_str(), i, i, i, 9, 1700 - 100 * (from + i)));
+    for (int i = 0; i < count; ++i)
+        lines.push_back(Line(("P" + std::to_string(from + i)).c_str(), i, i, i, 9, 1700 - 100 * (from + i)));
     return lines;
 }
 
@@ -238,9 +237,9 @@ TEST(HighScoreMemo, PlayerNotListedGetsTheDashesAndHisMarkedLine) {
 
 TEST(HighScoreMemo, ListedPlayerIsMarkedAndNoOtherRow) {
     const std::vector<String> memo = MemoFor(Lines({kBob, kCid, kDan}), {"Zoe", 5, 6, 7, 4, 300});
-    const std::vector<String> expected = std::vector<String>{kTitle, kMazeHeading, kBob, kCid,
-                                                             Line("Zoe", 5, 6, 7, 4, 300) + " *", kDan} +
-                                         DefaultLines(4, 14);
+    const std::vector<String> expected =
+        std::vector<String>{kTitle, kMazeHeading, kBob, kCid, Line("Zoe", 5, 6, 7, 4, 300) + " *", kDan} +
+        DefaultLines(4, 14);
     EXPECT_EQ(memo, expected);
 }
 
@@ -260,7 +259,8 @@ TEST(HighScoreFailure, AReadOnlyFileKeepsItsContentAndTheFailureIsReported) {
     WriteBytes(path, before);
     chmod(path.c_str(), 0444);
 
-    const scores::GameOverTable table = scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 3, 9000}));
+    const scores::GameOverTable table =
+        scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 3, 9000}));
 
     EXPECT_EQ(table.failure, "Cannot create file " + path);
     EXPECT_TRUE(table.rewriteFailed);
@@ -271,7 +271,8 @@ TEST(HighScoreFailure, AReadOnlyFileKeepsItsContentAndTheFailureIsReported) {
 TEST(HighScoreFailure, AMissingFolderIsReported) {
     TempFolder folder;
     const String path = folder.File("no such folder/Wimbrel.hrs");
-    const scores::GameOverTable table = scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 3, 9000}));
+    const scores::GameOverTable table =
+        scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 3, 9000}));
     EXPECT_EQ(table.failure, "Cannot create file " + path);
 }
 
@@ -282,7 +283,8 @@ TEST(HighScoreFile, WithoutRoomForANewFileTheTableIsRewrittenInPlace) {
     const String path = folder.File("Wimbrel.hrs");
     WriteBytes(path, Lines(Ranked(0, 20)));
     fs::create_directory(path + ".new");
-    const scores::GameOverTable table = scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 1, 0}));
+    const scores::GameOverTable table =
+        scores::RecordResult(path, wimbrel::MazeScoreLayout(), RowOf({"Anna", 0, 0, 0, 1, 0}));
     EXPECT_EQ(table.failure, "");
     EXPECT_FALSE(table.rewriteFailed);
     EXPECT_EQ(ReadBytes(path), Lines(Ranked(0, 15)));

@@ -138,8 +138,8 @@ struct FaultCase {
 
 TEST(CleanUpFaults, CountsSolidOpenAndCheckerboardWindows) {
     const FaultCase cases[] = {
-        {{"####", "#..#", "#..#", "####"}, 1},          // the open middle
-        {{"####", "##.#", "#.##", "####"}, 3},          // a checkerboard and two solid corners
+        {{"####", "#..#", "#..#", "####"}, 1},  // the open middle
+        {{"####", "##.#", "#.##", "####"}, 3},  // a checkerboard and two solid corners
         {{"#####", "#.#.#", "#...#", "#.#.#", "#####"}, 0},
         {{"#####", "#####", "#####", "#####", "#####"}, 16},
     };

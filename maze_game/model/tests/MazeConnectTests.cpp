@@ -68,11 +68,7 @@ const ConnectCase kConnectCases[] = {
      {},
      false,
      {}},
-    {"100 sweeps without an opening give the maze up",
-     kSplitInTwo,
-     Repeated(100, 300),
-     false,
-     {}},
+    {"100 sweeps without an opening give the maze up", kSplitInTwo, Repeated(100, 300), false, {}},
 };
 
 void PrintTo(const ConnectCase& c, std::ostream* out) { *out << c.what; }
@@ -85,7 +81,9 @@ TEST_P(Connect, OpensTheDrawnWalls) {
     MazeGridCells grid = fixture::Grid(c.before);
     const bool connected = WithDraws(c.draws, [&] { return ConnectToStart(grid, n); });
     EXPECT_EQ(connected, c.connected);
-    if (c.connected) { EXPECT_EQ(fixture::Rows(grid, n), c.after); }
+    if (c.connected) {
+        EXPECT_EQ(fixture::Rows(grid, n), c.after);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Connect, testing::ValuesIn(kConnectCases),
@@ -109,9 +107,9 @@ const Rows kRing = {"#######", "#E....#", "#.###.#", "#.###.#", "#.###.#", "#...
 
 TEST(Doors, OnlyStraightCorridorCellsDrawAndSweepsRepeatUntilTheTarget) {
     MazeGridCells grid = fixture::Grid(kRing);
-    std::vector<int> draws = Repeated(999, 8);           // sweep 1: no door
-    draws.push_back(5);                                   // sweep 2: (2,4) is a door,
-    for (int i = 0; i < 6; ++i) draws.push_back(999);     // (2,5) is no longer in a corridor
+    std::vector<int> draws = Repeated(999, 8);         // sweep 1: no door
+    draws.push_back(5);                                // sweep 2: (2,4) is a door,
+    for (int i = 0; i < 6; ++i) draws.push_back(999);  // (2,5) is no longer in a corridor
     EXPECT_TRUE(WithDraws(draws, [&] { return PlaceDoors(grid, 7); }));
     EXPECT_EQ(fixture::Rows(grid, 7),
               (Rows{"#######", "#+....#", "#.###.#", "#D###.#", "#.###.#", "#....X#", "#######"}));

@@ -15,15 +15,15 @@ using namespace wimbrel;
 
 namespace {
 
-constexpr int kViewWidth = 1000;   // 12 cells and a part
-constexpr int kViewHeight = 730;   // 9 cells and a part
+constexpr int kViewWidth = 1000;  // 12 cells and a part
+constexpr int kViewHeight = 730;  // 9 cells and a part
 
 // The smallest counts each level must reach.
 struct LevelCounts {
     int level, size, doors, items, animals;
 };
 constexpr LevelCounts kLevels[] = {
-    {1, 11, 3, 5, 0},    {2, 17, 6, 12, 1},   {3, 23, 11, 22, 4},  {4, 29, 17, 34, 7},  {5, 35, 25, 49, 11},
+    {1, 11, 3, 5, 0},    {2, 17, 6, 12, 1},   {3, 23, 11, 22, 4},   {4, 29, 17, 34, 7},   {5, 35, 25, 49, 11},
     {6, 41, 34, 68, 15}, {7, 47, 45, 89, 21}, {8, 53, 57, 113, 27}, {9, 59, 70, 140, 33},
 };
 
@@ -65,8 +65,8 @@ std::set<std::pair<int, int>> Reachable(const MazeState& s) {
     return seen;
 }
 
-void ExpectListMatchesGrid(const MazeState& s, const MazeObjectList& list, int count, MazeCellKind kind,
-                           int kinds, const char* what) {
+void ExpectListMatchesGrid(const MazeState& s, const MazeObjectList& list, int count, MazeCellKind kind, int kinds,
+                           const char* what) {
     EXPECT_EQ(count, CountKind(s, kind)) << what;
     std::set<std::pair<int, int>> places;
     for (int i = 1; i <= count; ++i) {
@@ -105,7 +105,9 @@ TEST_P(GeneratedMaze, KeepsEveryInvariant) {
     const auto reached = Reachable(s);
     for (int x = 2; x <= n - 1; ++x)
         for (int y = 2; y <= n - 1; ++y)
-            if (Kind(s, x, y) != Brick) { EXPECT_TRUE(reached.count({x, y})) << "unreachable " << x << "," << y; }
+            if (Kind(s, x, y) != Brick) {
+                EXPECT_TRUE(reached.count({x, y})) << "unreachable " << x << "," << y;
+            }
 
     // Opening walls only takes bricks away, so no window is solid brick.
     for (int x = 1; x <= n - 1; ++x)
@@ -133,7 +135,9 @@ TEST_P(GeneratedMaze, KeepsEveryInvariant) {
             } else {
                 EXPECT_LT(v, HiddenMark) << x << "," << y;
             }
-            if (x > n || y > n) { EXPECT_EQ(v % HiddenMark, Road) << x << "," << y; }
+            if (x > n || y > n) {
+                EXPECT_EQ(v % HiddenMark, Road) << x << "," << y;
+            }
         }
 
     EXPECT_EQ(s.ViewLeft, 1);
@@ -181,7 +185,8 @@ TEST(MazeCleanUp, LeavesNoSolidOpenOrCheckerboardWindowAndClearCorners) {
             EXPECT_EQ(CountFaults(g, n), 0) << "level " << level.level << " seed " << seed;
             EXPECT_EQ(g[2][2], Road);
             EXPECT_EQ(g[n - 1][n - 1], Road);
-            for (int k = 1; k <= n; ++k) EXPECT_TRUE(g[k][1] == Brick && g[1][k] == Brick && g[k][n] == Brick && g[n][k] == Brick);
+            for (int k = 1; k <= n; ++k)
+                EXPECT_TRUE(g[k][1] == Brick && g[1][k] == Brick && g[k][n] == Brick && g[n][k] == Brick);
         }
 }
 
@@ -203,12 +208,16 @@ TEST(MazeConnect, OnlyOpenedWallsBreakTheCleanWindows) {
                     }
                     const bool checker = (g[x][y] == Brick) == (g[x + 1][y + 1] == Brick) &&
                                          (g[x + 1][y] == Brick) == (g[x][y + 1] == Brick) && bricks == 2;
-                    if (bricks == 0 || checker) { EXPECT_TRUE(touchesOpened) << "level " << level.level << " at " << x << "," << y; }
+                    if (bricks == 0 || checker) {
+                        EXPECT_TRUE(touchesOpened) << "level " << level.level << " at " << x << "," << y;
+                    }
                     EXPECT_NE(bricks, 4);
                 }
             for (int x = 1; x <= n; ++x)
                 for (int y = 1; y <= n; ++y)
-                    if (cleaned[x][y] == Road) { EXPECT_EQ(g[x][y], ReachedMark) << x << "," << y; }
+                    if (cleaned[x][y] == Road) {
+                        EXPECT_EQ(g[x][y], ReachedMark) << x << "," << y;
+                    }
         }
 }
 
@@ -298,11 +307,11 @@ TEST(MazeThresholds, EveryLevelStopsAtItsCounts) {
 TEST(MazeThresholds, ExactMultiplesOfAHundredAskForNoMore) {
     // 0.04 * 35 * 35 is a hair above 49 in floating point; 49 items suffice.
     EXPECT_EQ(MinimumItems(35), 49);
-    EXPECT_EQ(MinimumDoors(10), 2);     // 2 * 100 / 100
-    EXPECT_EQ(MinimumItems(5), 1);      // 4 * 25 / 100
-    EXPECT_EQ(MinimumAnimals(20), 2);   // 400 - 200
-    EXPECT_EQ(MinimumAnimals(15), 1);   // 225 - 200 = 25: one animal
-    EXPECT_EQ(MinimumAnimals(14), 0);   // 196 - 200 is below 0
+    EXPECT_EQ(MinimumDoors(10), 2);    // 2 * 100 / 100
+    EXPECT_EQ(MinimumItems(5), 1);     // 4 * 25 / 100
+    EXPECT_EQ(MinimumAnimals(20), 2);  // 400 - 200
+    EXPECT_EQ(MinimumAnimals(15), 1);  // 225 - 200 = 25: one animal
+    EXPECT_EQ(MinimumAnimals(14), 0);  // 196 - 200 is below 0
 }
 
 TEST(MazeModeWord, OnlyTheExactWordHides) {

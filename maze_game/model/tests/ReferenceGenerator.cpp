@@ -162,14 +162,14 @@ void CleanUpWalls(MazeGridCells& g, int n) {
             }
         for (int x = 1; x <= n - 3; ++x)
             for (int y = 1; y <= n - 2; ++y) {
-                const int ring[10][2] = {{x, y},     {x + 1, y},     {x + 2, y},     {x + 3, y}, {x, y + 2},
+                const int ring[10][2] = {{x, y},         {x + 1, y},     {x + 2, y},     {x + 3, y}, {x, y + 2},
                                          {x + 1, y + 2}, {x + 2, y + 2}, {x + 3, y + 2}, {x, y + 1}, {x + 3, y + 1}};
                 const int v = RingValue(g, ring);
                 if (v == 0 || v == 1) g[x + 1][y + 1] = g[x + 2][y + 1] = static_cast<uint8_t>(v);
             }
         for (int x = 1; x <= n - 2; ++x)
             for (int y = 1; y <= n - 3; ++y) {
-                const int ring[10][2] = {{x, y},     {x, y + 1},     {x, y + 2},     {x, y + 3}, {x + 2, y},
+                const int ring[10][2] = {{x, y},         {x, y + 1},     {x, y + 2},     {x, y + 3}, {x + 2, y},
                                          {x + 2, y + 1}, {x + 2, y + 2}, {x + 2, y + 3}, {x + 1, y}, {x + 1, y + 3}};
                 const int v = RingValue(g, ring);
                 if (v == 0 || v == 1) g[x + 1][y + 1] = g[x + 1][y + 2] = static_cast<uint8_t>(v);
@@ -177,8 +177,7 @@ void CleanUpWalls(MazeGridCells& g, int n) {
         Frame(g, n);
         int faults = 0;
         for (int x = 1; x <= n - 1; ++x)
-            for (int y = 1; y <= n - 1; ++y)
-                faults += g[x][y] == g[x + 1][y + 1] && g[x + 1][y] == g[x][y + 1];
+            for (int y = 1; y <= n - 1; ++y) faults += g[x][y] == g[x + 1][y + 1] && g[x + 1][y] == g[x][y + 1];
         if (faults == 0) return;
     }
 }

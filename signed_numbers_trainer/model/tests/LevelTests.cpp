@@ -17,18 +17,24 @@ struct Bounds {
 // The ranges of the random draws, written out per level and variant.
 std::vector<Bounds> DrawnRanges(int32_t level, int variant) {
     switch (level) {
-        case 0: case 3: case 4: {
+        case 0:
+        case 3:
+        case 4: {
             const Bounds first[] = {{10, 89}, {100, 399}, {100, 299}};
             const Bounds second[] = {{10, 89}, {10, 99}, {100, 299}};
             return {first[variant], second[variant]};
         }
-        case 1: case 2: case 5: case 6:
+        case 1:
+        case 2:
+        case 5:
+        case 6:
             if (variant % 2 == 0) return {{10, 89}, {10, 89}};
             return {{100, 499}, {100, 399}};
         case 7:
             if (variant < 4) return {{10, 89}, {10, 89}};
             return {{100, 499}, {100, 399}};
-        case 8: case 9: return {{2, 16}, {2, 16}};
+        case 8:
+        case 9: return {{2, 16}, {2, 16}};
         case 10: return {{10, 89}, {10, 89}, {10, 89}};
         case 11: return {{10, 289}, {10, 289}, {10, 289}};
         case 12: return {{10, 489}, {10, 489}, {10, 489}};
@@ -62,8 +68,10 @@ TEST_P(EveryLevel, EveryVariantKeepsItsRangesAndAcceptanceOverManySeeds) {
                 const bool firstMultiplied = s.Num1 % c == 0 && small(s.Num1 / c) && small(s.Num2);
                 const bool secondMultiplied = s.Num2 % c == 0 && small(s.Num2 / c) && small(s.Num1);
                 ASSERT_TRUE(firstMultiplied || secondMultiplied) << s.Num1 << " " << s.Num2 << " " << c;
-                if (firstMultiplied) a = s.Num1 / c;
-                else b = s.Num2 / c;
+                if (firstMultiplied)
+                    a = s.Num1 / c;
+                else
+                    b = s.Num2 / c;
             }
             const std::vector<Bounds> ranges = DrawnRanges(level, variant);
             const int32_t values[] = {a, b, c};
@@ -72,18 +80,24 @@ TEST_P(EveryLevel, EveryVariantKeepsItsRangesAndAcceptanceOverManySeeds) {
                 ASSERT_LE(values[i], ranges[i].hi) << "number " << i << " seed " << seed;
             }
             switch (level) {
-                case 0: case 3: case 4: ASSERT_LT(a + b, variant == 0 ? 100 : 500); break;
-                case 1: case 2: case 5: case 6:
-                    ASSERT_GT(variant < 2 ? a - b : b - a, variant % 2 == 0 ? 10 : 100);
-                    break;
+                case 0:
+                case 3:
+                case 4: ASSERT_LT(a + b, variant == 0 ? 100 : 500); break;
+                case 1:
+                case 2:
+                case 5:
+                case 6: ASSERT_GT(variant < 2 ? a - b : b - a, variant % 2 == 0 ? 10 : 100); break;
                 case 7:
                     ASSERT_GT(a - b, variant < 4 ? 10 : 100);
                     if (variant < 4) {
                         ASSERT_LT(a + b, 100);
                     }
                     break;
-                case 8: case 9: ASSERT_LT(a * b, 100); break;
-                case 10: case 11: case 12: {
+                case 8:
+                case 9: ASSERT_LT(a * b, 100); break;
+                case 10:
+                case 11:
+                case 12: {
                     ASSERT_GT(std::abs(a - b), 10);
                     ASSERT_GT(std::abs(b - c), 10);
                     ASSERT_GT(std::abs(a - c), 10);
@@ -163,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GivenCase{"not_a_number", {"1", "SOUND", "0", "x", "20"}, false, {}},
                       GivenCase{"quotient", {"9", "SOUND", "3", "4", "6"}, true, {24, 6, 0}},
                       GivenCase{"product_huge", {"8", "SOUND", "0", "2000000000", "2000000000"}, false, {}},
-                      GivenCase{"three_given_reach_10_further", {"10", "SOUND", "7", "99", "40", "12"}, true,
-                                {99, 40, 12}},
+                      GivenCase{
+                          "three_given_reach_10_further", {"10", "SOUND", "7", "99", "40", "12"}, true, {99, 40, 12}},
                       GivenCase{"total_1010", {"12", "SOUND", "7", "480", "470", "60"}, false, {}},
                       GivenCase{"total_minus_1010", {"12", "SOUND", "0", "480", "470", "60"}, false, {}},
                       GivenCase{"total_minus_999", {"12", "SOUND", "0", "499", "440", "60"}, true, {499, 440, 60}},

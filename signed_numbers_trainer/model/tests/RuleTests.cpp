@@ -57,20 +57,26 @@ std::vector<SignCase> AllSignCases() {
             cases.push_back({level, v, firstLarger ? '-' : '+', "Sorry2.wav",
                              firstLarger ? KeepBiggerAfterPlus : KeepBiggerAfterMinus});
     }
-    const char* mixed8 = "Sorry, \"+\" is not a correct sign. \rThe product of positive and negative numbers is a negative number.";
-    cases.push_back({8, 0, '+', "Sorry21.wav",
-                     "Sorry, \"-\" is not a correct sign. \rThe product of two positive numbers is a positive number."});
+    const char* mixed8 =
+        "Sorry, \"+\" is not a correct sign. \rThe product of positive and negative numbers is a negative number.";
+    cases.push_back(
+        {8, 0, '+', "Sorry21.wav",
+         "Sorry, \"-\" is not a correct sign. \rThe product of two positive numbers is a positive number."});
     cases.push_back({8, 1, '-', "Sorry6.wav", mixed8});
     cases.push_back({8, 2, '-', "Sorry6.wav", mixed8});
-    cases.push_back({8, 3, '+', "Sorry7.wav",
-                     "Sorry, \"-\" is not a correct sign. \rThe product of two negative numbers is a positive number."});
-    const char* mixed9 = "Sorry, \"+\" is not a correct sign. \rThe quotient of positive and negative numbers is a negative number.";
-    cases.push_back({9, 0, '+', "Sorry22.wav",
-                     "Sorry, \"-\" is not a correct sign. \rThe quotient of two positive numbers is a positive number."});
+    cases.push_back(
+        {8, 3, '+', "Sorry7.wav",
+         "Sorry, \"-\" is not a correct sign. \rThe product of two negative numbers is a positive number."});
+    const char* mixed9 =
+        "Sorry, \"+\" is not a correct sign. \rThe quotient of positive and negative numbers is a negative number.";
+    cases.push_back(
+        {9, 0, '+', "Sorry22.wav",
+         "Sorry, \"-\" is not a correct sign. \rThe quotient of two positive numbers is a positive number."});
     cases.push_back({9, 1, '-', "Sorry8.wav", mixed9});
     cases.push_back({9, 2, '-', "Sorry8.wav", mixed9});
-    cases.push_back({9, 3, '+', "Sorry9.wav",
-                     "Sorry, \"-\" is not a correct sign. \rThe quotient of two negative numbers is a positive number."});
+    cases.push_back(
+        {9, 3, '+', "Sorry9.wav",
+         "Sorry, \"-\" is not a correct sign. \rThe quotient of two negative numbers is a positive number."});
     return cases;
 }
 
@@ -145,10 +151,10 @@ TEST(Expression, SignsAndBracketsPerLevel) {
         cl::String first, second, middle;
     };
     const Case cases[] = {
-        {0, 0, false, "+", "+", ""},  {1, 2, false, "+", M, ""},     {2, 0, true, M, "+", ""},
-        {3, 1, true, M, M, ""},       {4, 0, true, M, M, ")+("},     {5, 3, true, "+", M, ")+("},
-        {6, 0, true, M, "+", ")+("},  {7, 3, true, M, M, ")" + M + "("}, {7, 4, true, "+", "+", ")" + M + "("},
-        {8, 1, true, "+", M, ") ("},  {9, 2, true, M, "+", ")"},
+        {0, 0, false, "+", "+", ""}, {1, 2, false, "+", M, ""},         {2, 0, true, M, "+", ""},
+        {3, 1, true, M, M, ""},      {4, 0, true, M, M, ")+("},         {5, 3, true, "+", M, ")+("},
+        {6, 0, true, M, "+", ")+("}, {7, 3, true, M, M, ")" + M + "("}, {7, 4, true, "+", "+", ")" + M + "("},
+        {8, 1, true, "+", M, ") ("}, {9, 2, true, M, "+", ")"},
     };
     for (const Case& c : cases) {
         const TwoNumberSigns signs = TwoNumberSignsOf(c.level, c.variant);

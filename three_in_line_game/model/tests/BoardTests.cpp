@@ -29,12 +29,10 @@ TEST_P(ShapeCount, AtItsBoardSize) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShapeCount,
                          ::testing::Values(ShapeCase{0, 81}, ShapeCase{1, 45}, ShapeCase{2, 57}, ShapeCase{3, 45},
-                                           ShapeCase{4, 100}, ShapeCase{5, 100}, ShapeCase{6, 60},
-                                           ShapeCase{7, 76}, ShapeCase{8, 121}, ShapeCase{9, 66},
-                                           ShapeCase{10, 71}, ShapeCase{11, 97}, ShapeCase{12, 72},
-                                           ShapeCase{13, 121}, ShapeCase{14, 121}, ShapeCase{15, 66},
-                                           ShapeCase{16, 80}, ShapeCase{17, 66}, ShapeCase{18, 121},
-                                           ShapeCase{19, 66}),
+                                           ShapeCase{4, 100}, ShapeCase{5, 100}, ShapeCase{6, 60}, ShapeCase{7, 76},
+                                           ShapeCase{8, 121}, ShapeCase{9, 66}, ShapeCase{10, 71}, ShapeCase{11, 97},
+                                           ShapeCase{12, 72}, ShapeCase{13, 121}, ShapeCase{14, 121}, ShapeCase{15, 66},
+                                           ShapeCase{16, 80}, ShapeCase{17, 66}, ShapeCase{18, 121}, ShapeCase{19, 66}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(Shapes, OffCentrePlusAndUnplayedLevels) {

@@ -128,7 +128,7 @@ TEST_F(GameTest, PiecesFallAndTheBackgroundStaysWithItsCell) {
 }
 
 TEST_F(GameTest, HiddenPiecesFallIntoTheShape) {
-    UseLevel(6);  // the pyramid: column 1 holds rows 9 and 10 only
+    UseLevel(6);                                     // the pyramid: column 1 holds rows 9 and 10 only
     for (int y = 1; y <= 8; ++y) s.Board[1][y] = 5;  // hidden pieces from earlier refills
     for (int x = 1; x <= 3; ++x) s.Board[x][10] = 107;
     for (const auto& [x, y] : {std::pair{10, 10}, {10, 9}, {9, 10}}) s.Board[x][y] = 150 + PatternColour(x, y);
@@ -210,10 +210,10 @@ TEST_F(GameTest, RefillBottomUpWithFourDrawsAndNoBombOnANewSign) {
     UseLevel(18);  // nuclear 1 %, colour bomb 2 %
     s.Board[1][3] = 0;
     s.Board[1][2] = 100;
-    s.Board[1][1] = 150;  // a new "?" waiting for its colour
-    cl::ScriptRandom({0, 99, 0, 0,    // (1, 3): colour 1, becomes nuclear, no second bomb
-                      1, 0, 50, 0,    // (1, 2): colour 2, the colour-bomb draw succeeds
-                      2, 0, 0, 0});   // (1, 1): colour 3, a "?" stays a "?"
+    s.Board[1][1] = 150;             // a new "?" waiting for its colour
+    cl::ScriptRandom({0, 99, 0, 0,   // (1, 3): colour 1, becomes nuclear, no second bomb
+                      1, 0, 50, 0,   // (1, 2): colour 2, the colour-bomb draw succeeds
+                      2, 0, 0, 0});  // (1, 1): colour 3, a "?" stays a "?"
     Refill(s);
     EXPECT_EQ(s.Board[1][3], 31);
     EXPECT_EQ(s.Board[1][2], 142);

@@ -29,12 +29,8 @@ public:
         Record(skipFalling ? "redraw skipping" : "redraw");
         ++fullRedraws;
     }
-    void RedrawCells(int x1, int y1, int x2, int y2) override {
-        Record("cells " + Pair(x1, y1) + " " + Pair(x2, y2));
-    }
-    void DrawPieceAt(int32_t code, int px, int py) override {
-        pieces.push_back({code, px, py});
-    }
+    void RedrawCells(int x1, int y1, int x2, int y2) override { Record("cells " + Pair(x1, y1) + " " + Pair(x2, y2)); }
+    void DrawPieceAt(int32_t code, int px, int py) override { pieces.push_back({code, px, py}); }
     void ShowBoard() override { ++boardShows; }
     void AskQuestion(int x, int y) override {
         Record("ask " + Pair(x, y));
@@ -105,7 +101,8 @@ public:
 private:
     static String Pair(int x, int y) { return cl::IntToStr(x) + "," + cl::IntToStr(y); }
     void Record(const String& e) {
-        if (s_.GameOver && e != "game over") drawnAfterGameOver |= e.rfind("redraw", 0) == 0 || e.rfind("cells", 0) == 0;
+        if (s_.GameOver && e != "game over")
+            drawnAfterGameOver |= e.rfind("redraw", 0) == 0 || e.rfind("cells", 0) == 0;
         events.push_back(e);
     }
     TrevastState& s_;

@@ -106,8 +106,7 @@ TEST_P(IgnoredRelease, KeepsTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, IgnoredRelease,
-                         ::testing::Values(Release{"LeftOfTheBoard", 0, -1, 100},
-                                           Release{"AboveTheBoard", 0, 100, -5},
+                         ::testing::Values(Release{"LeftOfTheBoard", 0, -1, 100}, Release{"AboveTheBoard", 0, 100, -5},
                                            Release{"RightOfTheBoard", 0, 9 * 60, 100},
                                            Release{"BelowTheBoard", 0, 100, 9 * 60 + 30},
                                            Release{"OutsideThePlus", 1, 30, 30},
@@ -142,13 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BombCase{"RegularInTheCorner", 0, 1, 1, 121, {{1, 1}, {2, 1}, {1, 2}}},
         BombCase{"RegularAtTheBottomEdge", 0, 5, 9, 122, {{5, 9}, {4, 9}, {6, 9}, {5, 8}}},
-        BombCase{"NuclearNearTheCorner", 0, 2, 2, 131,
-                 {{2, 2}, {1, 2}, {3, 2}, {4, 2}, {2, 1}, {2, 3}, {2, 4}}},
-        BombCase{"NuclearAtTheRightEdge", 0, 9, 5, 133,
-                 {{9, 5}, {8, 5}, {7, 5}, {9, 3}, {9, 4}, {9, 6}, {9, 7}}},
+        BombCase{"NuclearNearTheCorner", 0, 2, 2, 131, {{2, 2}, {1, 2}, {3, 2}, {4, 2}, {2, 1}, {2, 3}, {2, 4}}},
+        BombCase{"NuclearAtTheRightEdge", 0, 9, 5, 133, {{9, 5}, {8, 5}, {7, 5}, {9, 3}, {9, 4}, {9, 6}, {9, 7}}},
         // The plus of level 1: (5, 2) reaches (3, 2) and (7, 2), which lie outside.
-        BombCase{"NuclearAtTheShapesBorder", 1, 5, 2, 132,
-                 {{5, 2}, {4, 2}, {6, 2}, {5, 1}, {5, 3}, {5, 4}}},
+        BombCase{"NuclearAtTheShapesBorder", 1, 5, 2, 132, {{5, 2}, {4, 2}, {6, 2}, {5, 1}, {5, 3}, {5, 4}}},
         BombCase{"RegularAtTheShapesBorder", 1, 4, 1, 121, {{4, 1}, {5, 1}, {4, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
