@@ -108,7 +108,9 @@ bool Display::Start() {
         if (DisplayInUse(number)) continue;
         name_ = QString(":%1").arg(number);
         const QString screen = QString("%1x%2x24").arg(width_).arg(height_);
-        server_.start("Xvfb", {name_, "-screen", "0", screen, "-nolisten", "tcp"});
+        // Without a window manager the server has no client between two
+        // programs, and a server that resets then refuses the next one.
+        server_.start("Xvfb", {name_, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
         if (!server_.waitForStarted(3000)) return false;
         // Another test may have taken the number at the same time: the
         // display is ours when its lock names our server.
