@@ -7,12 +7,12 @@
 //   size and the frame's corner, on a 1024 x 768 and a 1280 x 1024 screen,
 //   several starts each (a window manager's late answers come and go);
 // - the games fill the screen;
-// - every window names its program in WM_CLASS.
+// - every window names its program in WM_CLASS;
+// - the keyboard is back in the maze game after its trainer ended, with no
+//   click or focus request from outside.
 //
 // A case of its own is a function returning its failures, called for each
-// screen from Run() (as TrainerWindows and GamesFillTheScreen are): the
-// keyboard focus back in a game after its trainer ends, or a box shown twice
-// at one place, go there.
+// screen from Run() (as TrainerWindows and GamesFillTheScreen are).
 //
 //   suite_real_windows <staged suite folder> <bare|openbox|metacity>
 //
@@ -26,10 +26,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "MazeView.h"
 #include "RealDisplay.h"
+#include "Runtime.h"
 
 namespace {
 
@@ -119,6 +123,7 @@ public:
                 Say(QString("== %1 x %2 under %3").arg(screen.width()).arg(screen.height()).arg(NameOf(manager_)));
                 failures << TrainerWindows();
                 failures << GamesFillTheScreen();
+                failures << KeyboardBackAfterTrainer();
                 display_.reset();
             }
         } catch (const Failure& failure) {
@@ -143,9 +148,12 @@ private:
     }
 
     // A program started from its own folder, as the games start a trainer.
-    std::unique_ptr<QProcess> Start(const Program& program, const QStringList& args) const {
+    std::unique_ptr<QProcess> Start(const Program& program, const QStringList& args,
+                                    std::optional<uint32_t> seed = std::nullopt) const {
         auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(display_->Environment());
+        QProcessEnvironment env = display_->Environment();
+        if (seed) env.insert(cl::RandomSeedVariable, QString::number(*seed));
+        process->setProcessEnvironment(env);
         process->setWorkingDirectory(Suite(program.folder));
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setProcessChannelMode(QProcess::SeparateChannels);  // what it says goes into a failure's text
@@ -267,6 +275,64 @@ private:
             End(*process);
         }
         Say("games: checked");
+        return failures;
+    }
+
+    // The pupil walks the hero of a seeded maze to a door, agrees to the
+    // question, and ends the trainer with its "EXIT" button. Without a click
+    // or a focus request, the game's window then has the keyboard, and an
+    // arrow key typed towards the door asks the door's question again. The
+    // first level's view fits the larger screen only.
+    QStringList KeyboardBackAfterTrainer() const {
+        using namespace mazeview;
+        if (display_->Size() != QSize(1280, 1024)) return {};
+        const QString gameTitle = "Tumbul on the maze", trainerTitle = "Least Common Multiple";
+        const auto maze = FindKnownMaze();
+        Check(maze.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
+        const QString where =
+            QString("the keyboard after the trainer (seed %1, %2)").arg(maze->seed).arg(NameOf(manager_));
+        auto game = Start(kWimbrel, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"}, maze->seed);
+        QStringList failures;
+        const auto fail = [&](const QString& what) {
+            failures << where + ": " + what;
+            End(*game);
+            return failures;
+        };
+        if (!SettledPlace(*game, gameTitle, nullptr)) return fail("the maze does not show" + Instead(*game));
+        const auto pictures = LoadCellPictures(Suite("Wimbrel/Images"));
+        const auto view = [&] { return ReadView(display_->Screenshot(), pictures, display_->Size()); };
+        if (view()[maze->door.x()][maze->door.y()] != Cell::Door) return fail("the seeded maze shows no door");
+        const QPoint door = CellCentre(maze->door, display_->Size());
+        display_->ClickAt(door.x(), door.y());
+        if (!WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
+            return fail("the door asks no question");
+        display_->PressKeyIn("Confirm", "Return");  // OK
+        if (!WaitFor([&] { return display_->WindowShown(trainerTitle); }, kWindowTimeoutMs))
+            return fail("the trainer's window does not show");
+        Pause(kSettleMs);
+        const auto trainer = display_->WindowOrigin(trainerTitle);
+        if (trainer) display_->ClickAt(trainer->x() + 70, trainer->y() + 18);  // "EXIT"
+        if (!WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs))
+            return fail("the trainer's \"EXIT\" asks nothing");
+        display_->PressKeyIn("Confirm exit", "Return");  // Yes
+        if (!WaitFor([&] { return !ChildOf(game->processId()).has_value(); }, kWindowTimeoutMs))
+            return fail("the trainer does not end");
+        if (!WaitFor([&] { return display_->HasTheKeyboard(gameTitle); }, 10000))
+            return fail("the game's window does not get the keyboard back (it is with \"" +
+                        display_->TitleOf(display_->FocusedWindow()) + "\")");
+        const auto hero = HeroIn(view());
+        const QPoint step = hero ? maze->door - *hero : QPoint();
+        const QString key = step == QPoint(1, 0)    ? "Right"
+                            : step == QPoint(-1, 0) ? "Left"
+                            : step == QPoint(0, 1)  ? "Down"
+                            : step == QPoint(0, -1) ? "Up"
+                                                    : "";
+        if (key.isEmpty()) return fail("the hero does not stand next to the door");
+        display_->Run("xdotool", {"key", "--clearmodifiers", key});  // to whatever has the keyboard
+        if (!WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
+            return fail("the key " + key + " towards the door does not reach the game");
+        End(*game);
+        Say("keyboard after the trainer: back in the game");
         return failures;
     }
 

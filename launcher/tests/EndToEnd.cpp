@@ -23,17 +23,16 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <array>
-#include <cstdlib>
-#include <deque>
 #include <optional>
 
-#include "MazeModel.h"
+#include "MazeView.h"
 #include "RealDisplay.h"
+#include "Runtime.h"
 
 namespace {
 
 using namespace realx;
+using namespace mazeview;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 
@@ -58,126 +57,6 @@ std::vector<StandInStart> StartsRecordedIn(const QString& folder) {
             starts.push_back(std::exchange(start, {}));
     }
     return starts;
-}
-
-// ---- the maze view on the screen -------------------------------------------
-
-enum class Cell { Road, Brick, Enter, Exit, Door, Item, Animal, Hero, Outside, Unseen, Unknown };
-
-struct CellPicture {
-    const char* file;
-    Cell cell;
-    QImage image;
-};
-
-std::vector<CellPicture> LoadCellPictures(const QString& imagesFolder) {
-    std::vector<CellPicture> pictures = {
-        {"Road.bmp", Cell::Road, {}},       {"Brick.bmp", Cell::Brick, {}},  {"Enter.bmp", Cell::Enter, {}},
-        {"Exit.bmp", Cell::Exit, {}},       {"Door.bmp", Cell::Door, {}},    {"Gold.bmp", Cell::Item, {}},
-        {"Money.bmp", Cell::Item, {}},      {"Diamond.bmp", Cell::Item, {}}, {"Torch.bmp", Cell::Item, {}},
-        {"FirstAid.bmp", Cell::Item, {}},   {"Hare.bmp", Cell::Animal, {}},  {"Wolf.bmp", Cell::Animal, {}},
-        {"Fox.bmp", Cell::Animal, {}},      {"Bear.bmp", Cell::Animal, {}},  {"Me.bmp", Cell::Hero, {}},
-        {"Outside.bmp", Cell::Outside, {}},
-    };
-    for (CellPicture& picture : pictures)
-        picture.image = QImage(imagesFolder + "/" + picture.file).convertToFormat(QImage::Format_RGB32);
-    return pictures;
-}
-
-// The first level's view: 11 x 11 cells of 80 pixels, centred left of the
-// 134-pixel side panel of the full-screen game window.
-constexpr int kCell = 80, kViewCells = 11;
-constexpr int kViewLeft = (kScreenWidth - 134 - kViewCells * kCell) / 2;
-constexpr int kViewTop = (kScreenHeight - 2 - kViewCells * kCell) / 2;
-
-using View = std::array<std::array<Cell, kViewCells>, kViewCells>;  // [column][row]
-
-// Mean difference per channel over a sample of the cell's pixels.
-int Difference(const QImage& shot, int left, int top, const QImage& picture) {
-    long total = 0, count = 0;
-    for (int y = 2; y < kCell; y += 6)
-        for (int x = 2; x < kCell; x += 6) {
-            const QRgb a = shot.pixel(left + x, top + y), b = picture.pixel(x, y);
-            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            ++count;
-        }
-    return static_cast<int>(total / (3 * count));
-}
-
-View ReadView(const QImage& shot, const std::vector<CellPicture>& pictures) {
-    View view{};
-    for (int c = 0; c < kViewCells; ++c)
-        for (int r = 0; r < kViewCells; ++r) {
-            const int left = kViewLeft + c * kCell, top = kViewTop + r * kCell;
-            Cell best = Cell::Unknown;
-            int bestDifference = 12;  // a match differs by a few levels at most
-            for (const CellPicture& picture : pictures) {
-                if (picture.image.size() != QSize(kCell, kCell)) continue;
-                const int d = Difference(shot, left, top, picture.image);
-                if (d < bestDifference) bestDifference = d, best = picture.cell;
-            }
-            if (best == Cell::Unknown && qGray(shot.pixel(left + 40, top + 40)) < 8) best = Cell::Unseen;
-            view[c][r] = best;
-        }
-    return view;
-}
-
-// ---- the known maze ----------------------------------------------------------
-
-// The first level's maze for a seed, as the game builds it at its first show:
-// the generator's first draws, a maze of 11 cells a side and the view above.
-wimbrel::MazeState FirstMazeOfSeed(uint32_t seed) {
-    wimbrel::MazeState state;
-    state.MazeSize = wimbrel::MazeSizeOfLevel(1);
-    state.HeroX = state.HeroY = 2;
-    cl::RandSeed(seed);
-    wimbrel::GenerateMaze(state, false, kViewCells * kCell, kViewCells * kCell);
-    return state;
-}
-
-struct KnownMaze {
-    uint32_t seed;
-    QPoint door;  // view cell
-};
-
-// The cells an animal could ever stand on are the road and animal cells; the
-// hero's part of them is found from the start cell. The hero walks only
-// roads, so a door next to that part is reached by a click on it, and no
-// animal can come in (doors, items and bricks around it stay put).
-std::optional<QPoint> SafeDoor(const wimbrel::MazeState& s) {
-    using namespace wimbrel;
-    const int n = s.MazeSize;
-    auto kind = [&](int x, int y) { return static_cast<uint8_t>(s.MazeGrid[x][y] % HiddenMark); };
-    auto roamable = [&](int x, int y) { return kind(x, y) == Road || kind(x, y) == Enter || kind(x, y) == Animal; };
-    std::array<std::array<bool, GridSide>, GridSide> part{};
-    std::deque<QPoint> open{QPoint(2, 2)};
-    part[2][2] = true;
-    const QPoint steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    while (!open.empty()) {
-        const QPoint p = open.front();
-        open.pop_front();
-        if (kind(p.x(), p.y()) == Animal) return std::nullopt;
-        for (QPoint step : steps) {
-            const QPoint q = p + step;
-            if (q.x() < 1 || q.y() < 1 || q.x() > n || q.y() > n || part[q.x()][q.y()] || !roamable(q.x(), q.y()))
-                continue;
-            part[q.x()][q.y()] = true;
-            open.push_back(q);
-        }
-    }
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y) {
-            if (kind(x, y) != Door) continue;
-            for (QPoint step : steps)
-                if (part[x + step.x()][y + step.y()]) return QPoint(x - s.ViewLeft, y - s.ViewTop);
-        }
-    return std::nullopt;
-}
-
-std::optional<KnownMaze> FindKnownMaze() {
-    for (uint32_t seed = 1; seed <= 5000; ++seed)
-        if (const auto door = SafeDoor(FirstMazeOfSeed(seed))) return KnownMaze{seed, *door};
-    return std::nullopt;
 }
 
 // ---- the run ------------------------------------------------------------------
@@ -286,12 +165,13 @@ private:
     // question through the stand-in trainer.
     void AskAQuestionInTheGame() {
         const auto pictures = LoadCellPictures(Suite("Wimbrel/Images"));
-        const View view = ReadView(display_.Screenshot(), pictures);
+        const View view = ReadView(display_.Screenshot(), pictures, display_.Size());
         Check(view[1][1] == Cell::Hero, "the hero is not at the start of the maze");
         const QPoint door = maze_.door;
         Check(view[door.x()][door.y()] == Cell::Door,
               QString("the seeded maze shows no door at view cell (%1, %2)").arg(door.x()).arg(door.y()));
-        display_.ClickAt(kViewLeft + door.x() * kCell + kCell / 2, kViewTop + door.y() * kCell + kCell / 2);
+        const QPoint doorCentre = CellCentre(door, display_.Size());
+        display_.ClickAt(doorCentre.x(), doorCentre.y());
 
         Check(WaitFor([&] { return display_.WindowShown("Confirm"); }, 15000), "the door asks no question");
         Check(display_.PressKeyIn("Confirm", "Return"), "the door's question cannot be answered");  // OK
@@ -308,9 +188,13 @@ private:
         // hero onto its cell.
         Check(WaitFor([&] { return !QFile::exists(Suite("Dovrane/Return.ret")); }, 10000),
               "the game did not take the trainer's answer");
-        Check(
-            WaitFor([&] { return ReadView(display_.Screenshot(), pictures)[door.x()][door.y()] == Cell::Hero; }, 10000),
-            "the solved question did not let the hero onto the door's cell");
+        Check(WaitFor(
+                  [&] {
+                      return ReadView(display_.Screenshot(), pictures, display_.Size())[door.x()][door.y()] ==
+                             Cell::Hero;
+                  },
+                  10000),
+              "the solved question did not let the hero onto the door's cell");
         Say("the answer came back: the hero stands on the door's cell");
     }
 
