@@ -9,7 +9,8 @@
 // - the games fill the screen;
 // - every window names its program in WM_CLASS;
 // - the keyboard is back in the maze game after its trainer ended, with no
-//   click or focus request from outside.
+//   click or focus request from outside;
+// - the trainers' hint box, hidden and shown again, stands where it stood.
 //
 // A case of its own is a function returning its failures, called for each
 // screen from Run() (as TrainerWindows and GamesFillTheScreen are).
@@ -124,6 +125,7 @@ public:
                 failures << TrainerWindows();
                 failures << GamesFillTheScreen();
                 failures << KeyboardBackAfterTrainer();
+                failures << HintBoxShownTwice();
                 display_.reset();
             }
         } catch (const Failure& failure) {
@@ -333,6 +335,45 @@ private:
             return fail("the key " + key + " towards the door does not reach the game");
         End(*game);
         Say("keyboard after the trainer: back in the game");
+        return failures;
+    }
+
+    // A wrong prime in the LCM trainer's first step shows the hint box with
+    // the prime list; a wrong pick there hides it with the list and shows
+    // it again with the multiplication table, at the same place (no prime
+    // of the list's first ones divides every number of the first level).
+    QStringList HintBoxShownTwice() const {
+        const QString hintTitle = " ";
+        auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"}, 1);
+        const QString where =
+            QString("the hint box shown twice (%1 x %2)").arg(display_->Size().width()).arg(display_->Size().height());
+        QStringList failures;
+        const auto fail = [&](const QString& what) {
+            failures << where + ": " + what + Instead(*trainer);
+            End(*trainer);
+            return failures;
+        };
+        if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) return fail("the trainer does not show");
+        display_->PressKeyIn("Least Common Multiple", "4");
+        display_->PressKeyIn("Least Common Multiple", "Return");
+        if (!WaitFor([&] { return display_->WindowShown("Prime numbers"); }, kWindowTimeoutMs))
+            return fail("a wrong prime shows no prime list");
+        const auto first = SettledPlace(*trainer, hintTitle, nullptr);
+        if (!first) return fail("a wrong prime shows no hint box");
+        const auto list = display_->WindowOrigin("Prime numbers");
+        if (list) display_->ClickAt(list->x() + 224, list->y() + 20);  // "13"
+        if (!WaitFor([&] { return display_->WindowShown("Multiplication table"); }, kWindowTimeoutMs))
+            return fail("a wrong pick shows no multiplication table");
+        const auto second = SettledPlace(*trainer, hintTitle, nullptr);
+        if (!second) return fail("a wrong pick shows no hint box");
+        if (second->frame != first->frame)
+            failures << where + QString(": its frame at (%1, %2), first at (%3, %4)")
+                                    .arg(second->frame.x())
+                                    .arg(second->frame.y())
+                                    .arg(first->frame.x())
+                                    .arg(first->frame.y());
+        End(*trainer);
+        Say("hint box shown twice: checked");
         return failures;
     }
 
