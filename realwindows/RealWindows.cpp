@@ -10,7 +10,9 @@
 // - every window names its program in WM_CLASS;
 // - the keyboard is back in the maze game after its trainer ended, with no
 //   click or focus request from outside;
-// - the trainers' hint box, hidden and shown again, stands where it stood.
+// - the trainers' hint box, hidden and shown again, stands where it stood;
+// - under openbox, a modal box minimised from its title bar takes its owner
+//   along, and both come back when the owner is restored.
 //
 // A case of its own is a function returning its failures, called for each
 // screen from Run() (as TrainerWindows and GamesFillTheScreen are).
@@ -126,6 +128,7 @@ public:
                 failures << GamesFillTheScreen();
                 failures << KeyboardBackAfterTrainer();
                 failures << HintBoxShownTwice();
+                failures << ModalMinimisedWithItsOwner();
                 display_.reset();
             }
         } catch (const Failure& failure) {
@@ -374,6 +377,44 @@ private:
                                     .arg(first->frame.y());
         End(*trainer);
         Say("hint box shown twice: checked");
+        return failures;
+    }
+
+    // "Normal" or "Iconic", from the window's WM_STATE.
+    QString StateOf(const QString& window) const {
+        const auto text = display_->Run("xprop", {"-id", window, "WM_STATE"});
+        if (!text) return {};
+        for (const char* state : {"Normal", "Iconic"})
+            if (text->contains(QByteArray("window state: ") + state)) return state;
+        return {};
+    }
+
+    // The LCM trainer's prime list, minimised as its title bar's button
+    // asks (WM_CHANGE_STATE), and its owner restored as a task bar does
+    // (_NET_ACTIVE_WINDOW).
+    QStringList ModalMinimisedWithItsOwner() const {
+        if (manager_ != WindowManager::Openbox || display_->Size() != QSize(1280, 1024)) return {};
+        const QString mainTitle = "Least Common Multiple", listTitle = "Prime numbers";
+        auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"}, 1);
+        QStringList failures;
+        const auto fail = [&](const QString& what) {
+            failures << "the minimised prime list: " + what + Instead(*trainer);
+            End(*trainer);
+            return failures;
+        };
+        QString owner, list;
+        if (!SettledPlace(*trainer, mainTitle, &owner)) return fail("the trainer does not show");
+        display_->PressKeyIn(mainTitle, "4");
+        display_->PressKeyIn(mainTitle, "Return");
+        if (!SettledPlace(*trainer, listTitle, &list)) return fail("a wrong prime shows no prime list");
+        display_->Run("xdotool", {"windowminimize", list});
+        if (!WaitFor([&] { return StateOf(list) == "Iconic" && StateOf(owner) == "Iconic"; }, kWindowTimeoutMs))
+            return fail("the list is " + StateOf(list) + ", its owner " + StateOf(owner) + " (both should be Iconic)");
+        display_->Run("xdotool", {"windowactivate", owner});
+        if (!WaitFor([&] { return StateOf(list) == "Normal" && StateOf(owner) == "Normal"; }, kWindowTimeoutMs))
+            return fail("restored, the owner is " + StateOf(owner) + ", the list " + StateOf(list));
+        End(*trainer);
+        Say("modal box minimised with its owner: checked");
         return failures;
     }
 
