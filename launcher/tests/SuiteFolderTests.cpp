@@ -32,8 +32,11 @@ TEST_P(InForeignFolder, FindsItsFilesAndStartsTheGameThere) {
     EXPECT_EQ(StartsOf(kMazeGame)[0].playerName, "Mia");
 }
 
+// What each of the test kit's folder names is made of, in the kit's order.
+const char* const kForeignFolderKinds[] = {"LatinWithUmlautAndBlank", "Cyrillic", "ChineseAndJapaneseWithBlank"};
+
 INSTANTIATE_TEST_SUITE_P(Names, InForeignFolder, ::testing::ValuesIn(testkit::ForeignFolderNames),
-                         [](const auto& info) { return "Name" + cl::IntToStr(info.index); });
+                         [](const auto& info) { return std::string(kForeignFolderKinds[info.index]); });
 
 TEST_F(LauncherTest, ALongStoredNameIsGreetedAndStoredToIts255Characters) {
     InstallAllPrograms();
