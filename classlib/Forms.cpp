@@ -226,6 +226,12 @@ protected:
         FrameMaybeTold();
         SizeAnswered(e->size());
     }
+    // The window manager may tell the frame after its last move of the
+    // window; the first painting after the window is exposed looks again.
+    void paintEvent(QPaintEvent* e) override {
+        QWidget::paintEvent(e);
+        if (!frame_) FrameMaybeTold();
+    }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
         if (!e->spontaneous()) return;
