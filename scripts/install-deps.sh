@@ -11,7 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-good             # decodes the wave files for Qt's media backend
   libjpeg62-turbo-dev                   # JPEG level backgrounds
   libgtest-dev                          # the tests
-  clang-14 libclang-rt-14-dev           # scripts/fuzz.sh: libFuzzer and the sanitizers for clang
+  clang-14 libclang-rt-14-dev ninja-build  # scripts/fuzz.sh: libFuzzer and the sanitizers for clang, its build tool
   fonts-liberation2                     # faces with the metrics of Arial, Times New Roman, Courier New
   fonts-noto-color-emoji                # drawing the pictures of animals, treasures and tools
   espeak-ng sox                         # making the voice files and sound effects
