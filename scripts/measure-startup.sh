@@ -23,9 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cc -O2 -o "$work/wait_for_map" "$here/wait_for_map.c" -lX11
+cc -O2 -o "$work/wait_for_map" "$here/../tools/startup/wait_for_map.c" -lX11
 # shellcheck disable=SC2046
-c++ -O2 -fPIC -std=c++17 -o "$work/floor_window" "$here/floor_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+c++ -O2 -fPIC -std=c++17 -o "$work/floor_window" "$here/../tools/startup/floor_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
 # A free display number: one whose lock names no live server.
 display=
