@@ -3,10 +3,13 @@
 # (the player's name, the trainers' answers, the high-score tables); the
 # install copies the programs, the sound module and the pictures and sounds,
 # and none of those files.
-#   InstallTest.sh <build folder> <staged suite folder>
+#   InstallTest.sh <build folder> <staged suite folder> <program>...
+# The programs are the suite's list (common/runtime/SuitePrograms.h), each
+# relative to the suite folder: Zentivo.exe, Dovrane/Dovrane.exe, ...
 set -eu
 build=$1
 suite=$2
+shift 2
 prefix=$(mktemp -d)
 made=""
 trap 'rm -rf "$prefix"; for f in $made; do rm -f "$f"; done' EXIT
@@ -20,8 +23,9 @@ leave() {
   fi
 }
 leave "$suite/Gamer.nam" "Anna"
-for folder in Dovrane Pellix Sarnoth Wimbrel Trevast; do
-  leave "$suite/$folder/Return.ret" "$(printf '\001')12"
+for program in "$@"; do
+  folder=$(dirname "$program")
+  [ "$folder" = . ] || leave "$suite/$folder/Return.ret" "$(printf '\001')12"
 done
 leave "$suite/Wimbrel/Wimbrel.hrs" "scores"
 leave "$suite/Trevast/Trevast.hrs" "scores"
@@ -29,10 +33,9 @@ leave "$suite/Trevast/Trevast.hrs" "scores"
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
 status=0
-for program in Zentivo.exe Wimbrel/Wimbrel.exe Dovrane/Dovrane.exe; do
-  if [ -e "$suite/$program" ] && [ ! -x "$prefix/$program" ]; then
-    echo "not installed: $program"; status=1
-  fi
+[ $# -gt 0 ] || { echo "no program named"; status=1; }
+for program in "$@"; do
+  [ -x "$prefix/$program" ] || { echo "not installed: $program"; status=1; }
 done
 [ -f "$prefix/lib/suite_media.so" ] || { echo "not installed: the sound module"; status=1; }
 # Every staged picture and sound is installed.

@@ -100,3 +100,30 @@ function(suite_test target)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia.*=false"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# suite_read_programs(<header>)
+# Reads the suite's list of programs (common/runtime/SuitePrograms.h) into
+# SUITE_PROGRAM_SOURCES (their source folders) and SUITE_PROGRAM_PATHS
+# (their executables relative to the suite folder, e.g. Dovrane/Dovrane.exe),
+# in the list's order. A change of the list configures the build again.
+function(suite_read_programs header)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${header}")
+  set(row "^ *{\"([a-z_]+)\", \"([^\"]+)\", \"([^\"]+)\",")
+  file(STRINGS "${header}" rows REGEX "${row}")
+  set(sources "")
+  set(paths "")
+  foreach(line IN LISTS rows)
+    string(REGEX MATCH "${row}" _ "${line}")
+    list(APPEND sources "${CMAKE_MATCH_1}")
+    if(CMAKE_MATCH_2 STREQUAL ".")
+      list(APPEND paths "${CMAKE_MATCH_3}")
+    else()
+      list(APPEND paths "${CMAKE_MATCH_2}/${CMAKE_MATCH_3}")
+    endif()
+  endforeach()
+  if(NOT sources)
+    message(FATAL_ERROR "${header} lists no program")
+  endif()
+  set(SUITE_PROGRAM_SOURCES "${sources}" PARENT_SCOPE)
+  set(SUITE_PROGRAM_PATHS "${paths}" PARENT_SCOPE)
+endfunction()

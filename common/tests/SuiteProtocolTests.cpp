@@ -2,7 +2,12 @@
 
 #include "CommonTesting.h"
 #include "Process.h"
+#include "SuitePrograms.h"
 #include "SuiteProtocol.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
 
 using cl::String;
 
@@ -84,6 +89,41 @@ TEST(TrainerProgram, IsTheGamesFirstArgumentBelowTheSuiteFolder) {
     cl::SetCommandLine("/suite/Wimbrel/Wimbrel.exe", {"Pellix\\Pellix.exe", "FRACTIONS", "SOUND", "OPEN"});
     EXPECT_EQ(common::TrainerProgram(cl::ParamStr(1)), "/suite/Pellix\\Pellix.exe");
     EXPECT_EQ(common::AnswerFileOf(common::TrainerProgram(cl::ParamStr(1))), "/suite/Pellix\\Return.ret");
+}
+
+// ---- the list of programs ------------------------------------------------------------
+
+// The programs the protocol starts by path are rows of the suite's list, of
+// the kind that is started so, in the folder their path names.
+TEST(SuitePrograms, EveryProgramThatIsStartedByPathIsListed) {
+    using common::ProgramKind;
+    struct Case {
+        const char* path;
+        ProgramKind kind;
+    };
+    const Case cases[] = {
+        {common::MazeGameProgram, ProgramKind::Game},
+        {common::ThreeInLineGameProgram, ProgramKind::Game},
+        {common::LcmGcfTrainerProgram, ProgramKind::Trainer},
+        {common::FractionsTrainerProgram, ProgramKind::Trainer},
+        {common::SignedNumbersTrainerProgram, ProgramKind::Trainer},
+    };
+    for (const Case& c : cases) {
+        const auto row = std::find_if(common::SuitePrograms.begin(), common::SuitePrograms.end(),
+                                      [&](const common::SuiteProgram& p) {
+                                          return std::string(p.Folder) + "\\" + p.Exe == c.path;
+                                      });
+        ASSERT_NE(row, common::SuitePrograms.end()) << c.path;
+        EXPECT_EQ(row->Kind, c.kind) << c.path;
+    }
+}
+
+TEST(SuitePrograms, EachFolderAndSourceOnce) {
+    std::set<std::string> folders, sources;
+    for (const common::SuiteProgram& p : common::SuitePrograms) {
+        EXPECT_TRUE(folders.insert(p.Folder).second) << p.Folder;
+        EXPECT_TRUE(sources.insert(p.Source).second) << p.Source;
+    }
 }
 
 // ---- answers ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Voices.h"
 
 #include "AssetNames.h"
+#include "SuitePrograms.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <array>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -21,16 +21,11 @@ const char* const Synthesiser = "espeak-ng";
 const QStringList VoiceOptions = {"-v", "en-us", "-s", "140", "-g", "4"};
 constexpr int ParallelSpeakers = 8;
 
-template <size_t N>
-void AddNames(std::set<QString>& into, const char* folder, const std::array<const char*, N>& files) {
-    for (const char* file : files) into.insert(QString(folder) + "/" + file);
-}
-
+// Every voice file a program of the suite plays, as "Folder/File.wav".
 std::set<QString> NamedVoiceFiles() {
     std::set<QString> named;
-    AddNames(named, assets::dovrane::Folder, assets::dovrane::Voices);
-    AddNames(named, assets::pellix::Folder, assets::pellix::Voices);
-    AddNames(named, assets::sarnoth::Folder, assets::sarnoth::Voices);
+    for (const common::SuiteProgram& program : common::SuitePrograms)
+        for (const char* file : program.Voices) named.insert(QString(program.Folder) + "/" + file);
     return named;
 }
 

@@ -3,6 +3,7 @@
 // from the resources.
 #include "AssetNames.h"
 #include "BuiltInPictures.h"
+#include "SuitePrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,7 @@ void AddPieceSet(std::vector<Expected>& out, const assets::trevast::PieceSet& se
     for (const char* file : set.colours) out.push_back({Images(assets::trevast::Folder, file), Kind::Bmp, s, s});
 }
 
-template <size_t N>
-void AddVoices(std::vector<Expected>& out, const char* folder, const std::array<const char*, N>& files) {
+void AddVoices(std::vector<Expected>& out, const char* folder, std::span<const char* const> files) {
     for (const char* file : files) out.push_back({Sounds(folder, file), Kind::Wav});
 }
 
@@ -65,9 +66,7 @@ std::vector<Expected> ExpectedFiles() {
         out.push_back({Images(t::Folder, file), Kind::Jpeg, t::BackgroundWidth, t::BackgroundHeight});
     for (const assets::PictureFile& file : assets::zentivo::Pictures)
         out.push_back({Images(assets::zentivo::Folder, file.name), Kind::Bmp, file.width, file.height});
-    AddVoices(out, assets::dovrane::Folder, assets::dovrane::Voices);
-    AddVoices(out, assets::pellix::Folder, assets::pellix::Voices);
-    AddVoices(out, assets::sarnoth::Folder, assets::sarnoth::Voices);
+    for (const common::SuiteProgram& program : common::SuitePrograms) AddVoices(out, program.Folder, program.Voices);
     // A file two roles share (the small set's bombs) is listed once.
     std::set<std::string> seen;
     std::vector<Expected> unique;
