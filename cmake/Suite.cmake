@@ -34,7 +34,8 @@ endfunction()
 #   <name>_model_tests  model/tests/: the rules alone, linked with the model.
 #   <name>_units        the forms and units of the program folder, on the
 #                       model, the shared forms and the layer.
-#   <name>              main.cpp, staged as FOLDER/EXE.
+#   <name>              main.cpp, staged as FOLDER/EXE; part of the "suite"
+#                       target.
 #   <name>_tests        tests/: the forms driven by the test kit.
 # DEFINITIONS are compiled into the units and their tests. PICTURES links the
 # pictures built into the programs into the program and its tests (an object
@@ -66,6 +67,7 @@ function(suite_program name)
     set(pictures suite_pictures)
   endif()
   suite_stage_executable(${name} FOLDER "${P_FOLDER}" EXE "${P_EXE}" LIBS ${name}_units ${pictures} SOURCES main.cpp)
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAM_TARGETS ${name})  # for the "suite" target
 
   if(NOT SUITE_TESTS OR NOT P_TESTS)
     return()
