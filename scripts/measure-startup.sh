@@ -6,14 +6,26 @@
 #   measure-startup.sh [runs] program [args...]   one program
 #   measure-startup.sh [runs]                     Dovrane, Wimbrel and Zentivo
 #                                                 of the staged suite in build/
+#   MEASURE_STARTUP_DISPLAYS=400-419 measure-startup.sh ...   X displays to take
 #
 # Prints the median time to the first mapped window of the floor and of the
-# program, their ratio, and the program's resident memory.
+# program, their ratio, and the program's resident memory. The floor window
+# and the timer are targets of the build (tools/startup/), built in build/
+# (configured with the "suite" preset when it is not yet), with the staged
+# suite when it is measured.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-suite="$here/../build/suite"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+suite="$build/suite"
 runs=15
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then runs=$1; shift; fi
+
+[[ -f "$build/CMakeCache.txt" ]] || (cd "$root" && cmake --preset suite > /dev/null)
+targets=(startup_floor_window startup_wait_for_map)
+[[ $# -gt 0 ]] || targets+=(suite)
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" > /dev/null
+floor_window="$build/tools/startup/startup_floor_window"
+wait_for_map="$build/tools/startup/startup_wait_for_map"
 
 work="$(mktemp -d)"
 xvfb=
@@ -23,13 +35,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cc -O2 -o "$work/wait_for_map" "$here/../tools/startup/wait_for_map.c" -lX11
-# shellcheck disable=SC2046
-c++ -O2 -fPIC -std=c++17 -o "$work/floor_window" "$here/../tools/startup/floor_window.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
-# A free display number: one whose lock names no live server.
+# A free display number, one whose lock names no live server, from the range
+# in MEASURE_STARTUP_DISPLAYS ("first-last"; 97-130 unless set).
+range="${MEASURE_STARTUP_DISPLAYS:-97-130}"
 display=
-for n in $(seq 97 130); do
+for n in $(seq "${range%-*}" "${range#*-}"); do
   lock="/tmp/.X$n-lock"
   if [[ -e "$lock" ]] && kill -0 "$(tr -d ' ' < "$lock")" 2>/dev/null; then continue; fi
   display=":$n"
@@ -47,17 +58,17 @@ done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # "12.3 ms to the window, 45 MB resident" -> "12.3 45"
-time_once() { "$work/wait_for_map" "$@" 2>/dev/null | awk '{print $1, $6}'; }
+time_once() { "$wait_for_map" "$@" 2>/dev/null | awk '{print $1, $6}'; }
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else printf "%.1f\n", (v[NR/2]+v[NR/2+1])/2}'; }
 
 measure() {
   local name=$1; shift
   : > "$work/floor" && : > "$work/program" && : > "$work/memory"
-  time_once "$work/floor_window" > /dev/null   # warm the caches once
+  time_once "$floor_window" > /dev/null   # warm the caches once
   time_once "$@" > /dev/null
   for _ in $(seq "$runs"); do
-    time_once "$work/floor_window" | awk '{print $1}' >> "$work/floor"
+    time_once "$floor_window" | awk '{print $1}' >> "$work/floor"
     time_once "$@" > "$work/once"
     awk '{print $1}' "$work/once" >> "$work/program"
     awk '{print $2}' "$work/once" >> "$work/memory"
