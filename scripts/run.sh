@@ -9,14 +9,21 @@ suite="$PWD/build/suite"
 
 echo "Building the suite (the first time takes several minutes)..."
 cmake --preset suite > /dev/null
-# The build's own lines, reduced to how far it is in steps of ten; the
-# compiler's messages (on standard error) are shown as they come.
-cmake --build --preset suite -j"$(nproc)" | awk '
-  BEGIN { last = -1 }
-  match($0, /^\[ *[0-9]+%\]/) {
-    step = int(substr($0, RSTART + 1, RLENGTH - 2) / 10)
-    if (step > last) { printf "  %d%%\n", step * 10; fflush(); last = step }
-  }'
+# The build's own lines, reduced to how far it is in steps of ten (read line
+# by line, so each step shows as it comes); the compiler's messages (on
+# standard error) are shown as they come.
+progress() {
+  local line step last=-1
+  while IFS= read -r line; do
+    [[ $line =~ ^\[\ *([0-9]+)%\] ]] || continue
+    step=$((BASH_REMATCH[1] / 10))
+    if ((step > last)); then
+      echo "  $((step * 10))%"
+      last=$step
+    fi
+  done
+}
+cmake --build --preset suite -j"$(nproc)" | progress
 echo "The suite is in $suite"
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
