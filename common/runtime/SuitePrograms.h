@@ -1,8 +1,8 @@
 // The programs of the suite, one row each. This is the one list of them:
 // the build adds each source folder, the asset generator voices each
-// program's files, the asset test and the install test check each program's
-// files, and the real-window test starts each program, all from these rows,
-// so a new program is covered by naming it here once.
+// program's files, and the asset test and the install test check each
+// program's files, all from these rows, so a new program is covered by
+// naming it here once. QuietStart is for the tests that start each program.
 // Plain C++ (no Qt). The build reads the first three fields of each row (the
 // three quoted names): keep them as plain string literals at the start of
 // the row's first line.
