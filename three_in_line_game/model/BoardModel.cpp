@@ -82,9 +82,7 @@ int32_t ShapeCellCount(const TrevastState& s) {
     return CountShapeCells(s, [](int32_t) { return true; });
 }
 
-int32_t BackgroundCellCount(const TrevastState& s) {
-    return CountShapeCells(s, [](int32_t v) { return v / 100 == 1; });
-}
+int32_t BackgroundCellCount(const TrevastState& s) { return CountShapeCells(s, HasBackground); }
 
 int32_t SignCount(const TrevastState& s) { return CountShapeCells(s, HoldsSign); }
 

@@ -41,6 +41,7 @@ inline int32_t KindOf(int32_t value) { return PieceCode(value) / KindStep; }
 inline int32_t ColourOf(int32_t value) { return value % 10; }
 // The value with its piece lifted off: only the background is left.
 inline int32_t BackgroundOf(int32_t value) { return value / 100 * 100; }
+inline bool HasBackground(int32_t value) { return BackgroundOf(value) == Background; }
 
 // ---- sizes ----------------------------------------------------------------------------
 

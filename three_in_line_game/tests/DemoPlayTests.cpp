@@ -97,7 +97,7 @@ protected:
             return true;
         }
         if ((Game.Funds >= 10 || Game.BombsInStock > 0) &&
-            FindCell([](int32_t v) { return v / 100 == 1 && KindOf(v) == PlainCircle; }, x, y)) {
+            FindCell([](int32_t v) { return HasBackground(v) && KindOf(v) == PlainCircle; }, x, y)) {
             Deselect();
             ClickCell(x, y);
             if (!Game.CellSelected) return true;  // a line went off instead

@@ -82,13 +82,13 @@ TEST_P(AnswerBytes, DecideAndAreErasedAfterwards) {
     if (GetParam().solved) {
         EXPECT_EQ(Game.Score, 600 + (level + 1) * 100);
         EXPECT_EQ(Game.Funds, level + 1);
-        EXPECT_EQ(Game.Board[3][3] / 50 % 2, 0);  // the sign is gone
+        EXPECT_FALSE(HoldsSign(Game.Board[3][3]));
         EXPECT_EQ(Form5->StaticText3->Caption(), "1");
         EXPECT_EQ(Game.LevelStats[QuestionsAnswered], 1);
     } else {
         EXPECT_EQ(Game.Score, 0);  // 1000 less, never below 0
         EXPECT_EQ(Game.Funds, 0);
-        EXPECT_EQ(Game.Board[3][3] / 50 % 2, 1);  // the sign stays
+        EXPECT_TRUE(HoldsSign(Game.Board[3][3]));
         EXPECT_EQ(Form5->StaticText3->Caption(), "0");
         EXPECT_EQ(Game.LevelStats[QuestionsAnswered], 0);
     }

@@ -114,8 +114,8 @@ TEST_F(GameTest, PiecesFallAndTheBackgroundStaysWithItsCell) {
     EXPECT_TRUE(ResolveBoard(s, host, false));
 
     for (int y = 1; y <= 4; ++y) EXPECT_EQ(PieceCode(s.Board[2][y + 3]), PieceCode(before[2][y])) << y;
-    EXPECT_EQ(s.Board[2][4] / 100, 1);
-    for (int y = 5; y <= 7; ++y) EXPECT_EQ(s.Board[2][y] / 100, 0) << y;
+    EXPECT_TRUE(HasBackground(s.Board[2][4]));
+    for (int y = 5; y <= 7; ++y) EXPECT_EQ(BackgroundOf(s.Board[2][y]), 0) << y;
     EXPECT_EQ(s.Board[2][3], 103);
     EXPECT_EQ(s.Board[2][2], 102);
     EXPECT_EQ(s.Board[2][1], 101);

@@ -35,7 +35,7 @@ TEST_P(SetUpLevel, ShapeSignsBackgroundAndNoReadyLine) {
         for (int y = 1; y <= MaxBoardSize; ++y) {
             const bool inSquare = x <= s.BoardSize && y <= s.BoardSize;
             if (inSquare && InShape(s, x, y)) {
-                EXPECT_EQ(board[x][y] / 100, 1) << x << "," << y;
+                EXPECT_TRUE(HasBackground(board[x][y])) << x << "," << y;
                 EXPECT_GE(ColourOf(board[x][y]), 1);
                 EXPECT_LE(ColourOf(board[x][y]), row.Colours);
             } else {
