@@ -1,5 +1,6 @@
 // The real host: what a program does when it runs for real on the desktop.
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -190,6 +191,12 @@ public:
     }
 
     void OpenWithDesktop(const String& link) override { QDesktopServices::openUrl(QUrl(qt::ToQt(link))); }
+
+    String DesktopSelection() override {
+        const QClipboard& clipboard = *QGuiApplication::clipboard();
+        if (!clipboard.supportsSelection()) return String();
+        return clipboard.text(QClipboard::Selection).toStdString();
+    }
 
     std::unique_ptr<Clock> MakeClock(std::function<void()> tick) override {
         return std::make_unique<QtClock>(std::move(tick));

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "Host.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
@@ -205,6 +209,14 @@ uint16_t VirtualKeyFromQt(int key) {
     return 0;
 }
 
+// The character the edit takes for a character typed, composed or pasted,
+// 0 for none: a control or format character is none, and a printable one
+// that the code page lacks becomes "?", as in every text the layer reads.
+char EditCharacter(char32_t codePoint) {
+    if (!QChar::isPrint(codePoint)) return 0;
+    return qt::FromQt(QString::fromUcs4(&codePoint, 1))[0];
+}
+
 // The character a key press sends as the platform's keyboard does, 0 for
 // none: printable ones, Backspace 8, Enter 13, Escape 27 and a letter with
 // Ctrl 1 to 26. Delete, Tab and the caret keys send none, whatever text Qt
@@ -222,9 +234,8 @@ char CharacterFromQt(const QKeyEvent* e) {
         const bool letter = e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z;
         return letter ? static_cast<char>(1 + e->key() - Qt::Key_A) : 0;
     }
-    const QString text = e->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return 0;
-    return qt::FromQt(text.left(1))[0];
+    const QList<uint> text = e->text().toUcs4();
+    return text.isEmpty() ? 0 : EditCharacter(text.first());
 }
 
 // What the edit does with a key once the program's handlers have let it
@@ -266,12 +277,28 @@ int Room(const QLineEdit& line, int maxLength) {
     return std::max(0, maxLength - static_cast<int>(line.text().size() - line.selectedText().size()));
 }
 
-// The clipboard's first line, as far as the length limit lets it in.
-void PasteWithin(QLineEdit& line, int maxLength) {
-    String text = qt::FromQt(QGuiApplication::clipboard()->text());
-    text = text.substr(0, text.find_first_of("\r\n"));
-    text = text.substr(0, static_cast<size_t>(Room(line, maxLength)));
-    if (!text.empty()) line.insert(qt::ToQt(text));
+bool EndsALine(char32_t codePoint) {
+    return codePoint == '\r' || codePoint == '\n' || codePoint == 0x85 || codePoint == 0x2028 || codePoint == 0x2029;
+}
+
+// What a pasted text enters as: the characters typing could have entered,
+// up to its first line break.
+String PastedCharacters(const QString& text) {
+    String characters;
+    for (char32_t codePoint : text.toUcs4()) {
+        if (EndsALine(codePoint)) break;
+        if (const char character = EditCharacter(codePoint)) characters.push_back(character);
+    }
+    return characters;
+}
+
+// The one paste of the edit, whichever way the text came (the keys, the
+// middle button, a drop): as far as the length limit lets it in, one change.
+void PasteInto(QLineEdit& line, int maxLength, const QString& text) {
+    if (line.isReadOnly()) return;
+    String characters = PastedCharacters(text);
+    characters.resize(std::min(characters.size(), static_cast<size_t>(Room(line, maxLength))));
+    if (!characters.empty()) line.insert(qt::ToQt(characters));
 }
 
 void Perform(TEdit& edit, EditCommand command, char character) {
@@ -292,7 +319,7 @@ void Perform(TEdit& edit, EditCommand command, char character) {
         case EditCommand::Backspace: line->backspace(); return;
         case EditCommand::DeleteNext: line->del(); return;
         case EditCommand::Cut: line->cut(); return;
-        case EditCommand::Paste: PasteWithin(*line, edit.MaxLength()); return;
+        case EditCommand::Paste: PasteInto(*line, edit.MaxLength(), QGuiApplication::clipboard()->text()); return;
         case EditCommand::Undo: line->undo(); return;
         default: return;
     }
@@ -318,12 +345,40 @@ protected:
     // arrives as its commit, not as a key: it is typed like a key's
     // character, through OnKeyPress and the length limit.
     void inputMethodEvent(QInputMethodEvent* e) override {
-        const String committed = qt::FromQt(e->commitString());
+        const QList<uint> committed = e->commitString().toUcs4();
         QInputMethodEvent composing(e->preeditString(), e->attributes());
         QLineEdit::inputMethodEvent(&composing);
         const QPointer<QLineEdit> alive(this);
-        for (char c : committed)
-            if (alive) edit_->KeyDownFromQt(0, 0, c);
+        for (char32_t codePoint : committed)
+            if (const char c = EditCharacter(codePoint); c != 0 && alive) edit_->KeyDownFromQt(0, 0, c);
+    }
+    // The middle button pastes the desktop's selection where it was pressed
+    // (Qt's press has put the caret there), through the edit's own paste.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::MiddleButton) {
+            Bound::mouseReleaseEvent(e);
+            return;
+        }
+        const QPointer<QLineEdit> alive(this);
+        forwardMouse = false;  // Qt's own release would paste past the edit's rules
+        Bound::mouseReleaseEvent(e);
+        if (!alive) return;
+        forwardMouse = true;
+        Paste(QString::fromStdString(TheHost().DesktopSelection()));
+    }
+    // A text dropped from another program lands where it is dropped (a drag
+    // over the edit has moved the caret there); a read-only edit refuses it
+    // while it is dragged over.
+    void dropEvent(QDropEvent* e) override {
+        if (isReadOnly() || !e->mimeData()->hasText()) {
+            e->ignore();
+            return;
+        }
+        e->acceptProposedAction();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        QDragLeaveEvent dragEnded;
+        QLineEdit::dragLeaveEvent(&dragEnded);  // hides the caret the drag showed, as Qt's drop does
+        Paste(e->mimeData()->text());
     }
     void focusInEvent(QFocusEvent* e) override {
         if (TForm* form = edit_->ParentForm()) form->SetActiveControl(edit_);
@@ -334,6 +389,9 @@ protected:
     }
 
 private:
+    void Paste(const QString& text) {
+        Dispatch([&] { PasteInto(*this, edit_->MaxLength(), text); });
+    }
     TEdit* edit_;
 };
 

@@ -65,6 +65,10 @@ public:
     virtual bool StartProgram(const String& program, const std::vector<String>& args, const String& folder) = 0;
     // Hands a web or mail link to the desktop.
     virtual void OpenWithDesktop(const String& link) = 0;
+    // The text the desktop pastes with the middle mouse button (the X
+    // selection: what was last selected in any program), in UTF-8 as the
+    // desktop holds it; "" where the desktop has no such selection.
+    virtual String DesktopSelection() { return String(); }
 
     virtual std::unique_ptr<Clock> MakeClock(std::function<void()> tick) = 0;
     // The output of one media player; null when no sound can be played.

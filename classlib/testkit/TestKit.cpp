@@ -19,6 +19,8 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMimeData>
+#include <QDropEvent>
 #include <qpa/qplatformnativeinterface.h>
 #include <private/qwindow_p.h>
 #include <QTest>
@@ -289,8 +291,11 @@ public:
         return cl::detail::SpawnAndWait(program, args, folder);
     }
     void OpenWithDesktop(const String&) override {}
+    String DesktopSelection() override { return selection; }
     std::unique_ptr<cl::Clock> MakeClock(std::function<void()>) override { return std::make_unique<StillClock>(); }
     std::unique_ptr<cl::media::Backend> MakeSoundOutput() override { return std::make_unique<SilentSound>(); }
+
+    String selection;  // UTF-8, as the desktop holds it
 };
 
 TestHost& TheTestHost() {
@@ -314,6 +319,7 @@ void StartLayerAfresh() {
     BoxAnswers().clear();
     ModalActions().clear();
     StandIn() = nullptr;
+    TheTestHost().selection.clear();
     cl::SetHost(&TheTestHost());
     cl::detail::ResetRandom();
     const WindowSize first = FirstScreenSize();
@@ -546,6 +552,30 @@ void PressEnter(cl::TControl* control) { PressKey(control, cl::VK_RETURN); }
 
 void SetClipboardText(const String& text) { QGuiApplication::clipboard()->setText(cl::qt::ToQt(text)); }
 String ClipboardText() { return cl::qt::FromQt(QGuiApplication::clipboard()->text()); }
+
+void SetSelectionText(const String& text) { TheTestHost().selection = cl::qt::ToQt(text).toStdString(); }
+
+bool DropText(cl::TControl* control, const String& text, int x, int y) {
+    QWidget* widget = WidgetOf(control);
+    QMimeData data;
+    data.setText(cl::qt::ToQt(text));
+    const QPointF at(x, y);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    if (enter.isAccepted()) QApplication::sendEvent(widget, &move);
+    const bool accepted = enter.isAccepted() && move.isAccepted();
+    if (accepted) {
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(widget, &leave);
+    }
+    ProcessEvents();
+    return accepted;
+}
 
 void Tick(cl::TTimer* timer) {
     timer->Tick();

@@ -181,6 +181,13 @@ void PressEnter(cl::TControl* control);
 // The clipboard's text, in the code page.
 void SetClipboardText(const String& text);
 String ClipboardText();
+// The desktop's selection, in the code page: what the middle button pastes
+// (press and release it with MouseDown and MouseUp).
+void SetSelectionText(const String& text);
+// A text in the code page dragged from another program and dropped at (x,
+// y) of the control, as Qt delivers it: the drag enters and moves, and the
+// drop comes only when the control accepted the drag. False when it did not.
+bool DropText(cl::TControl* control, const String& text, int x, int y);
 void Tick(cl::TTimer* timer);
 void ProcessEvents();
 

@@ -2,10 +2,15 @@
 // (only keys that send a character: printable ones, Backspace 8, Enter 13,
 // Escape 27 and a letter with Ctrl 1 to 26), what each does to the text, the
 // caret and the clipboard, and that the length limit and a program's check
-// of the text in OnChange hold after each.
+// of the text in OnChange hold after each. The pastes are in it too, each
+// by the four ways a text is pasted: Ctrl+V, Shift+Insert, the middle
+// button (the desktop's selection) and a drop.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -21,16 +26,20 @@ namespace {
 using namespace cl;
 
 enum class Swallow { No, InKeyDown, InKeyPress };  // the handler sets the key to 0
+enum class Way { Key, MiddleButton, Drop };        // what the user does
 
 struct KeyCase {
-    const char* name;
+    String name;
     uint16_t key;
+    Way way = Way::Key;
     TShiftState shift = 0;
     // Before the key: the text is "12345", the caret after "12" or the
     // selection [selStart, selStart + selLength).
     int selStart = 2;
     int selLength = 0;
     const char* clipboard = "ab";
+    const char* selection = "sel";  // the desktop's, pasted by the middle button
+    const char* dropped = "";
     int maxLength = 0;
     bool readOnly = false;
     Swallow swallow = Swallow::No;
@@ -48,6 +57,21 @@ void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class EditKeys : public testing::TestWithParam<KeyCase> {};
 
+// Where the caret stands, in the edit's own coordinates.
+QPoint CaretPoint(const QLineEdit& line) { return line.inputMethodQuery(Qt::ImCursorRectangle).toRect().center(); }
+
+void Act(const KeyCase& c, TEdit* edit, const QLineEdit& line) {
+    const QPoint at = CaretPoint(line);
+    switch (c.way) {
+        case Way::Key: testkit::PressKey(edit, c.key, c.shift); return;
+        case Way::MiddleButton:
+            testkit::MouseDown(edit, mbMiddle, at.x(), at.y());
+            testkit::MouseUp(edit, mbMiddle, at.x(), at.y());
+            return;
+        case Way::Drop: EXPECT_EQ(testkit::DropText(edit, c.dropped, at.x(), at.y()), !c.readOnly) << "drag"; return;
+    }
+}
+
 TEST_P(EditKeys, DoWhatThePlatformsEditDoes) {
     const KeyCase& c = GetParam();
     auto* form = new TForm();
@@ -62,6 +86,7 @@ TEST_P(EditKeys, DoWhatThePlatformsEditDoes) {
     if (c.selLength > 0) line->setSelection(c.selStart, c.selLength);
     edit->SetReadOnly(c.readOnly);
     testkit::SetClipboardText(c.clipboard);
+    testkit::SetSelectionText(c.selection);
 
     std::vector<uint16_t> down;
     String pressed;
@@ -76,12 +101,16 @@ TEST_P(EditKeys, DoWhatThePlatformsEditDoes) {
     };
     edit->OnChange = [&](TObject*) { changes.push_back(edit->Text()); };
     const String before = edit->Text();
-    testkit::PressKey(edit, c.key, c.shift);
+    Act(c, edit, *line);
     const String afterKey = edit->Text();
+    const size_t changesByKey = changes.size();
     edit->OnKeyPress = nullptr;
     testkit::TypeText(edit, c.typedAfter);
 
-    EXPECT_NE(std::find(down.begin(), down.end(), c.key), down.end()) << "OnKeyDown";
+    if (c.way == Way::Key)
+        EXPECT_NE(std::find(down.begin(), down.end(), c.key), down.end()) << "OnKeyDown";
+    else
+        EXPECT_TRUE(down.empty()) << "OnKeyDown";
     EXPECT_EQ(pressed, c.pressed ? String(1, c.pressed) : String()) << "OnKeyPress";
     EXPECT_EQ(edit->Text(), c.text);
     EXPECT_EQ(edit->SelStart(), c.caret);
@@ -95,6 +124,7 @@ TEST_P(EditKeys, DoWhatThePlatformsEditDoes) {
     } else {
         ASSERT_FALSE(changes.empty()) << "a change OnChange did not see";
         EXPECT_EQ(changes[0], afterKey) << "OnChange";
+        EXPECT_EQ(changesByKey, 1u) << "OnChange once";
     }
     delete form;
 }
@@ -231,6 +261,132 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{.name = "Enter", .key = VK_RETURN, .pressed = '\r'},
         KeyCase{.name = "Escape", .key = VK_ESCAPE, .pressed = 27}),
     [](const auto& info) { return String(info.param.name); });
+
+// A text pasted into "12345" with the caret after "12".
+struct PasteCase {
+    const char* name;
+    const char* pasted;
+    int maxLength = 0;
+    bool readOnly = false;
+    const char* text = "12345";
+    int caret = 2;
+};
+
+// The four ways of pasting, and where each takes its text from.
+struct PasteWay {
+    const char* name;
+    Way way;
+    uint16_t key = 0;
+    TShiftState shift = 0;
+    char pressed = 0;
+};
+const PasteWay kPasteWays[] = {
+    {"CtrlV", Way::Key, 'V', kCtrl, 22},
+    {"ShiftInsert", Way::Key, VK_INSERT, kShift},
+    {"MiddleButton", Way::MiddleButton},
+    {"Drop", Way::Drop},
+};
+
+// The rows of a paste by each of the four ways.
+std::vector<KeyCase> PastedFourWays(const PasteCase& p) {
+    std::vector<KeyCase> rows;
+    for (const PasteWay& w : kPasteWays) {
+        KeyCase row{.name = String(w.name) + p.name,
+                    .key = w.key,
+                    .way = w.way,
+                    .shift = w.shift,
+                    .maxLength = p.maxLength,
+                    .readOnly = p.readOnly,
+                    .pressed = w.pressed,
+                    .text = p.text,
+                    .caret = p.caret};
+        if (w.way == Way::Key) row.clipboard = row.clipboardAfter = p.pasted;
+        if (w.way == Way::MiddleButton) row.selection = p.pasted;
+        if (w.way == Way::Drop) row.dropped = p.pasted;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A pasted text enters as the characters typing could have entered: the
+// control characters go (bytes 0x81 and 0x9D stand for control characters
+// too), a line break ends it, and only as much as the length limit leaves.
+const PasteCase kPastes[] = {
+    {.name = "PlainText", .pasted = "ab", .text = "12ab345", .caret = 4},
+    {.name = "LosesTabAndByte01", .pasted = "A\tn\x01na", .text = "12Anna345", .caret = 6},
+    {.name = "LosesEveryControlCharacter",
+     .pasted = "A\x01n\x1B\x81n\x7F\x9D\x0B\x0C"
+               "a\x08",
+     .text = "12Anna345",
+     .caret = 6},
+    {.name = "EndsAtALineFeed", .pasted = "a\tb\ncd", .text = "12ab345", .caret = 4},
+    {.name = "EndsAtACarriageReturn", .pasted = "ab\rcd", .text = "12ab345", .caret = 4},
+    {.name = "OfControlCharactersOnly", .pasted = "\t\x01\x7F"},
+    {.name = "StartingWithALineBreak", .pasted = "\r\nab"},
+    {.name = "AsFarAsMaxLength", .pasted = "a\tbc", .maxLength = 7, .text = "12ab345", .caret = 4},
+    {.name = "AtMaxLength", .pasted = "ab", .maxLength = 5},
+    {.name = "InReadOnly", .pasted = "ab", .readOnly = true},
+};
+
+std::vector<KeyCase> PasteRows() {
+    std::vector<KeyCase> rows;
+    for (const PasteCase& paste : kPastes)
+        for (KeyCase& row : PastedFourWays(paste)) rows.push_back(std::move(row));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, EditKeys, testing::ValuesIn(PasteRows()),
+                         [](const auto& info) { return info.param.name; });
+
+// Text from outside the programs is Unicode; the edit holds the code page.
+// A pasted character goes as a typed one goes: one that the code page lacks
+// becomes "?", a format character (invisible) goes with the controls, and
+// the Unicode line breaks end the text too.
+struct UnicodeCase {
+    const char* name;
+    const char* utf8;
+    const char* text;        // in the code page
+    bool lineBreak = false;  // no key types one
+};
+
+void PrintTo(const UnicodeCase& c, std::ostream* out) { *out << c.name; }
+
+class EditUnicode : public testing::TestWithParam<UnicodeCase> {};
+
+TEST_P(EditUnicode, IsPastedAsTypingEntersIt) {
+    const UnicodeCase& c = GetParam();
+    auto* form = new TForm();
+    auto* edit = new TEdit(form);
+    form->Show();
+    edit->SetFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.utf8));
+    testkit::PressKey(edit, 'V', kCtrl);
+    EXPECT_EQ(edit->Text(), c.text) << "pasted";
+
+    if (!c.lineBreak) {
+        edit->SetText("");
+        for (char32_t codePoint : QString::fromUtf8(c.utf8).toUcs4()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&codePoint, 1));
+            QCoreApplication::sendEvent(qt::WidgetOf(edit), &press);
+        }
+        EXPECT_EQ(edit->Text(), c.text) << "typed";
+    }
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, EditUnicode,
+                         testing::Values(UnicodeCase{"CodePageLetters", "\u20ACuro \u00E9t\u00E9 \u0160",
+                                                     "\x80uro \xE9t\xE9 \x8A"},
+                                         UnicodeCase{"OutsideTheCodePage", "\u03A9mega", "?mega"},
+                                         UnicodeCase{"OutsideTheBasicPlane", "a\U0001F600b", "a?b"},
+                                         UnicodeCase{"NoBreakSpace", "a\u00A0b",
+                                                     "a\xA0"
+                                                     "b"},
+                                         UnicodeCase{"FormatCharacters", "\uFEFFa\u200Bb\u00ADc\u200Ed", "abcd"},
+                                         UnicodeCase{"NextLine", "ab\u0085cd", "ab", true},
+                                         UnicodeCase{"LineSeparator", "ab\u2028cd", "ab", true},
+                                         UnicodeCase{"ParagraphSeparator", "ab\u2029cd", "ab", true}),
+                         [](const auto& info) { return String(info.param.name); });
 
 // A dead key and a letter, or any input method, commit a composed
 // character rather than press a key: it is typed as a key's character is.

@@ -87,19 +87,25 @@ TEST_F(LauncherTest, LeavingTheNameDialogWithoutEnterKeepsTheGreetingButStartSto
     EXPECT_EQ(suite.ReadFile("Gamer.nam"), "Noah");
 }
 
-// Delete takes away the character after the caret and types none.
-TEST_F(LauncherTest, ANameEditedWithTheCaretKeysAndDeleteIsStoredAsEdited) {
+// Ways a pupil edits the name in the dialog into "Anna".
+struct NameEdit {
+    const char* name;
+    std::function<void(cl::TEdit*)> edit;
+};
+
+void PrintTo(const NameEdit& e, std::ostream* out) { *out << e.name; }
+
+class EditedName : public LauncherTest, public ::testing::WithParamInterface<NameEdit> {};
+
+// The name as edited is greeted and stored: Delete takes away the
+// character after the caret and types none, and a paste keeps only what
+// typing could have entered.
+TEST_P(EditedName, IsGreetedAndStoredAsEdited) {
     InstallAllPrograms();
     StartLauncher();
-    testkit::OnNextModal([](cl::TForm&) {
-        cl::TEdit* edit = Form2->Edit1;
-        edit->SetText("");
-        testkit::TypeText(edit, "XAnQa");
-        for (uint16_t key :
-             {cl::VK_HOME, cl::VK_DELETE, cl::VK_RIGHT, cl::VK_RIGHT, cl::VK_DELETE, cl::VK_END, cl::VK_LEFT})
-            testkit::PressKey(edit, key);
-        testkit::TypeText(edit, "n");
-        testkit::PressEnter(edit);
+    testkit::OnNextModal([this](cl::TForm&) {
+        GetParam().edit(Form2->Edit1);
+        testkit::PressEnter(Form2->Edit1);
     });
     testkit::Click(Form1->Label6);
     EXPECT_EQ(Form1->Label2->Caption(), "Anna");
@@ -108,6 +114,25 @@ TEST_F(LauncherTest, ANameEditedWithTheCaretKeysAndDeleteIsStoredAsEdited) {
     PressStart();
     EXPECT_EQ(suite.ReadFile("Gamer.nam"), "Anna");
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, EditedName,
+                         ::testing::Values(NameEdit{"WithTheCaretKeysAndDelete",
+                                                    [](cl::TEdit* edit) {
+                                                        edit->SetText("");
+                                                        testkit::TypeText(edit, "XAnQa");
+                                                        for (uint16_t key :
+                                                             {cl::VK_HOME, cl::VK_DELETE, cl::VK_RIGHT, cl::VK_RIGHT,
+                                                              cl::VK_DELETE, cl::VK_END, cl::VK_LEFT})
+                                                            testkit::PressKey(edit, key);
+                                                        testkit::TypeText(edit, "n");
+                                                    }},
+                                           NameEdit{"PastedWithATabAndByte01",
+                                                    [](cl::TEdit* edit) {
+                                                        testkit::SetClipboardText("A\tn\x01na");
+                                                        testkit::PressKey(edit, 'A', cl::ssCtrl);
+                                                        testkit::PressKey(edit, 'V', cl::ssCtrl);
+                                                    }}),
+                         [](const auto& info) { return String(info.param.name); });
 
 TEST_F(LauncherTest, PreferencesStartWithSoundOnAndOnlyEnglish) {
     StartLauncher();

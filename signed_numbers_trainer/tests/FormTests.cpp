@@ -2,6 +2,7 @@
 // in which step, the column entry, Step 3's corrections and their tables,
 // the tables' marks, the sign entry's letters and the expression's texts.
 #include <functional>
+#include <tuple>
 
 #include "Add_Tab.h"
 #include "Div_Tab.h"
@@ -181,26 +182,45 @@ TEST_F(SarnothTest, ColumnEntryTakesDeleteWithoutAWarning) {
 
 struct PasteCase {
     const char* name;
-    const char* clipboard;
+    const char* pasted;
     const char* text;
     int32_t value;
     bool warned;
 };
 
-void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
+// The three ways a pupil pastes into the column: the clipboard by its key,
+// the desktop's selection by the middle button, and a drop.
+enum class PasteWay { CtrlV, MiddleButton, Drop };
+const char* const kPasteWayNames[] = {"ByCtrlV", "ByMiddleButton", "ByDrop"};
 
-class ColumnPaste : public SarnothTest, public ::testing::WithParamInterface<PasteCase> {};
+void Paste(cl::TEdit* edit, PasteWay way, const String& text) {
+    const int x = edit->Width() / 2, y = edit->Height() / 2;
+    switch (way) {
+        case PasteWay::CtrlV:
+            testkit::SetClipboardText(text);
+            testkit::PressKey(edit, 'V', cl::ssCtrl);
+            return;
+        case PasteWay::MiddleButton:
+            testkit::SetSelectionText(text);
+            testkit::MouseDown(edit, cl::mbMiddle, x, y);
+            testkit::MouseUp(edit, cl::mbMiddle, x, y);
+            return;
+        case PasteWay::Drop: testkit::DropText(edit, text, x, y); return;
+    }
+}
 
-// A pasted text is held to the column's width and checked as a typed one.
+class ColumnPaste : public SarnothTest, public ::testing::WithParamInterface<std::tuple<PasteCase, PasteWay>> {};
+
+// A pasted text is held to the column's width and checked as a typed one,
+// whichever way it came.
 TEST_P(ColumnPaste, IsCheckedAsTypedTextIs) {
-    const PasteCase& c = GetParam();
+    const auto& [c, way] = GetParam();
     InstallVoices();
     Start({"0", "SOUND", "0", "40", "50"});
     PickFirstTwo();
     testkit::ClearJournal();
     if (c.warned) testkit::AnswerNextBox(cl::IDOK);
-    testkit::SetClipboardText(c.clipboard);
-    testkit::PressKey(Form1->AnswerEdit, 'V', cl::ssCtrl);
+    Paste(Form1->AnswerEdit, way, c.pasted);
     EXPECT_EQ(Form1->AnswerEdit->Text(), c.text);
     EXPECT_EQ(State.TypedValue, c.value);
     ASSERT_EQ(Boxes().size(), c.warned ? 1u : 0u);
@@ -211,10 +231,20 @@ TEST_P(ColumnPaste, IsCheckedAsTypedTextIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboards, ColumnPaste,
-                         ::testing::Values(PasteCase{"Digits", "90", "90", 90, false},
-                                           PasteCase{"DigitAndLetter", "9a", "9a", 9, true},
-                                           PasteCase{"CutToTheWidth", "12a", "12", 12, false}),
-                         [](const auto& info) { return String(info.param.name); });
+                         ::testing::Combine(::testing::Values(PasteCase{"Digits", "90", "90", 90, false},
+                                                              PasteCase{"DigitAndLetter", "9a", "9a", 9, true},
+                                                              PasteCase{"CutToTheWidth", "12a", "12", 12, false},
+                                                              PasteCase{"FiveDigits", "12345", "12", 12, false},
+                                                              PasteCase{"DigitsAndATab", "9\t0", "90", 90, false},
+                                                              PasteCase{"DigitsAndByte01",
+                                                                        "\x01"
+                                                                        "9",
+                                                                        "9", 9, false}),
+                                            ::testing::Values(PasteWay::CtrlV, PasteWay::MiddleButton, PasteWay::Drop)),
+                         [](const auto& info) {
+                             return String(std::get<0>(info.param).name) +
+                                    kPasteWayNames[static_cast<int>(std::get<1>(info.param))];
+                         });
 
 TEST_F(SarnothTest, ACarryAfterAContinuationWidensTheColumnToThreeDigits) {
     Start({"10", "NOSOUND", "2", "75", "15", "45"});  // -75 + 15 - 45
