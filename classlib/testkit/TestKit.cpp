@@ -190,6 +190,25 @@ int RunRealProgram(const String& program, const std::vector<String>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// ---- the stand-in program -------------------------------------------------------
+
+void InstallStandIn(const String& program, const StandInPlan& plan) {
+    const fs::path target(cl::NativePath(program));
+    fs::create_directories(target.parent_path());
+    fs::copy_file(TESTKIT_STAND_IN, target, fs::copy_options::overwrite_existing);
+    fs::permissions(target, fs::perms::owner_all, fs::perm_options::add);
+    PlanStandIn(program, plan);
+}
+
+void PlanStandIn(const String& program, const StandInPlan& plan) {
+    if (!standin::WritePlan(cl::ExtractFilePath(cl::NativePath(program)), plan))
+        throw std::runtime_error("cannot write the stand-in's plan beside " + program);
+}
+
+std::vector<StandInStart> StandInStarts(const String& program) {
+    return standin::ReadStarts(cl::ExtractFilePath(cl::NativePath(program)) + standin::RecordFileName);
+}
+
 // ---- running a program ---------------------------------------------------
 
 void StartProgram(const std::function<void()>& mainBlock, const String& exePath, const std::vector<String>& args) {

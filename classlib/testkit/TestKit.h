@@ -14,6 +14,7 @@
 #include "Forms.h"
 #include "Journal.h"
 #include "Runtime.h"
+#include "StandInRecord.h"
 #include "StdCtrls.h"
 
 namespace testkit {
@@ -68,6 +69,21 @@ uint64_t BytesReadBy(const std::function<void()>& action);
 // Starts a real program (headless, from the root folder, so that it must
 // find its own) and waits for its end: its exit code, -1 when it did not exit.
 int RunRealProgram(const String& program, const std::vector<String>& args);
+
+// ---- the stand-in program -----------------------------------------------------
+
+// One small real program stands in wherever a test starts a program for
+// real (a game, a trainer, a program of the layer, any child): it records
+// each start beside itself and does what the plan beside it says
+// (StandInRecord.h).
+using StandInPlan = standin::Plan;
+using StandInStart = standin::Start;
+// Puts the stand-in at `program` (made executable, its folder made) with this plan beside it.
+void InstallStandIn(const String& program, const StandInPlan& plan = {});
+// A new plan for the stand-in at `program`, for its next starts.
+void PlanStandIn(const String& program, const StandInPlan& plan);
+// The starts the stand-in at `program` recorded, oldest first.
+std::vector<StandInStart> StandInStarts(const String& program);
 
 // Runs a program's main block with the given executable path and
 // arguments. In test mode Run shows the main form and returns, so the test
