@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "Journal.h"
 #include "Process.h"
@@ -48,27 +47,14 @@ TEST(SplitCommandLine, FollowsTheWindowsRules) {
 
 // ---- starting a program -----------------------------------------------------
 
-String ReadText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<String> Lines(const String& text) {
-    std::vector<String> lines;
-    std::stringstream in(text);
-    for (String line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 String Backslashed(String path) {
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }
 
-// A copy of the helper program in a folder with a blank in its name, while
-// the test process itself works in another folder.
+// The stand-in program in a folder with a blank in its name, while the test
+// process itself works in another folder. It pauses before it records its
+// start, so a record found when the start returns shows that the call waited.
 class StartProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,15 +68,19 @@ protected:
         fs::create_directories(folder_);
         fs::create_directories(elsewhere_);
         child_ = folder_ / "Child.exe";
-        fs::copy_file(CLASSLIB_TEST_CHILD, child_);
+        testkit::StandInPlan pausing;
+        pausing.waitMilliseconds = kPauseMs;
+        testkit::InstallStandIn(child_.string(), pausing);
         ASSERT_EQ(chdir(elsewhere_.c_str()), 0);
-        unsetenv("CLASSLIB_CHILD_OUT");
+        unsetenv(standin::RecordFileVariable);
     }
     void TearDown() override {
         (void)chdir(oldCwd_.c_str());
-        unsetenv("CLASSLIB_CHILD_OUT");
+        unsetenv(standin::RecordFileVariable);
         fs::remove_all(root_);
     }
+
+    static constexpr int kPauseMs = 300;
 
     fs::path root_, folder_, elsewhere_, child_;
     String oldCwd_;
@@ -101,12 +91,13 @@ TEST_F(StartProgram, PassesTheArgumentsAndWaitsInTheProgramsOwnFolder) {
     ASSERT_TRUE(cl::StartProgramAndWait(child_.string(), cl::SplitCommandLine("LCM  \"two words\" 3")));
     auto waited = std::chrono::steady_clock::now() - started;
 
-    // The helper writes its file only after a pause: it is there, so the call waited.
-    fs::path out = folder_ / "child.out";
-    ASSERT_TRUE(fs::exists(out));
-    EXPECT_GE(waited, std::chrono::milliseconds(250));
-    std::vector<String> expected = {child_.string(), "LCM", "two words", "3", "cwd=" + folder_.string()};
-    EXPECT_EQ(Lines(ReadText(out)), expected);
+    // The stand-in records its start only after a pause: it is there, so the call waited.
+    const std::vector<testkit::StandInStart> starts = testkit::StandInStarts(child_.string());
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_GE(waited, std::chrono::milliseconds(kPauseMs - 50));
+    EXPECT_EQ(starts[0].program, child_.string());
+    EXPECT_EQ(starts[0].args, (std::vector<String>{"LCM", "two words", "3"}));
+    EXPECT_EQ(starts[0].folder, folder_.string());
 }
 
 // The path is never parsed: a quote or blank in it, or a folder path far
@@ -115,15 +106,16 @@ TEST_F(StartProgram, ThePathIsTakenWholeAndEveryWordArrivesWholeWhateverTheirLen
     fs::path odd = root_ / "a \"quoted\" folder" / String(120, 'x') / String(120, 'y') / "Child";
     fs::create_directories(odd);
     const fs::path program = odd / "Child.exe";
-    fs::copy_file(CLASSLIB_TEST_CHILD, program);
+    testkit::InstallStandIn(program.string());
     ASSERT_GT(program.string().size(), 255u);
     const String trainer = odd.string() + "/Pellix/Pellix.exe";
     ASSERT_TRUE(cl::StartProgramAndWait(program.string(), {trainer, "FRACTIONS", "SOUND", "OPEN"}));
 
-    const std::vector<String> lines = Lines(ReadText(odd / "child.out"));
-    const std::vector<String> expected = {program.string(), trainer, "FRACTIONS",
-                                          "SOUND",          "OPEN",  "cwd=" + odd.string()};
-    EXPECT_EQ(lines, expected);
+    const std::vector<testkit::StandInStart> starts = testkit::StandInStarts(program.string());
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].program, program.string());
+    EXPECT_EQ(starts[0].args, (std::vector<String>{trainer, "FRACTIONS", "SOUND", "OPEN"}));
+    EXPECT_EQ(starts[0].folder, odd.string());
 }
 
 TEST_F(StartProgram, AcceptsBackslashesAndPathsRelativeToTheCaller) {
@@ -131,20 +123,21 @@ TEST_F(StartProgram, AcceptsBackslashesAndPathsRelativeToTheCaller) {
     String relative = Backslashed("../suite folder/Child/Child.exe");
     ASSERT_TRUE(cl::StartProgramAndWait(relative, {"GCF"}));
 
-    std::vector<String> lines = Lines(ReadText(folder_ / "child.out"));
-    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<testkit::StandInStart> starts = testkit::StandInStarts(child_.string());
+    ASSERT_EQ(starts.size(), 1u);
     // argv[0] still names the program after its change of folder.
-    EXPECT_EQ(fs::canonical(lines[0]), fs::canonical(child_));
-    EXPECT_EQ(lines[1], "GCF");
-    EXPECT_EQ(lines[2], "cwd=" + folder_.string());
+    EXPECT_EQ(fs::canonical(starts[0].program), fs::canonical(child_));
+    EXPECT_EQ(starts[0].args, std::vector<String>{"GCF"});
+    EXPECT_EQ(starts[0].folder, folder_.string());
 }
 
 TEST_F(StartProgram, GivesTheChildTheCallersEnvironment) {
-    fs::path named = elsewhere_ / "named.out";
-    setenv("CLASSLIB_CHILD_OUT", named.c_str(), 1);
+    // The caller names another record file in its environment.
+    const fs::path named = elsewhere_ / "named.record";
+    setenv(standin::RecordFileVariable, named.c_str(), 1);
     ASSERT_TRUE(cl::StartProgramAndWait(child_.string(), {}));
-    EXPECT_TRUE(fs::exists(named));
-    EXPECT_FALSE(fs::exists(folder_ / "child.out"));
+    EXPECT_EQ(standin::ReadStarts(named.string()).size(), 1u);
+    EXPECT_TRUE(testkit::StandInStarts(child_.string()).empty());
 }
 
 TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
@@ -155,7 +148,7 @@ TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
     // Executable, but neither a program nor a script with an interpreter line:
     // it must not be handed to a shell.
     fs::path text = folder_ / "Text.exe";
-    std::ofstream(text) << "echo started > child.out\n";
+    std::ofstream(text) << "echo started > " << standin::RecordFileName << "\n";
     fs::permissions(text, fs::perms::owner_all);
 
     const std::vector<String> programs = {
@@ -171,7 +164,7 @@ TEST_F(StartProgram, FailsForWhatCannotBeStarted) {
     testkit::LingeringChild running;
     for (const String& program : programs) EXPECT_FALSE(cl::StartProgramAndWait(program, {"LCM", "3"})) << program;
     EXPECT_TRUE(running.Running());
-    EXPECT_FALSE(fs::exists(folder_ / "child.out"));
+    EXPECT_FALSE(fs::exists(folder_ / standin::RecordFileName));
 }
 
 // ---- the test kit's stand-in and the journal ---------------------------------

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "CommonTesting.h"
 #include "Process.h"
@@ -16,27 +15,25 @@ using cl::String;
 
 namespace {
 
-std::vector<String> LinesOf(const String& text) {
-    std::vector<String> lines;
-    std::istringstream in(text);
-    for (String line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // ---- RunAndWait ---------------------------------------------------------------
 
 class SuiteServices : public commontest::InSuite {};
 
-#ifdef COMMON_TEST_CHILD
-// The helper program installed as a trainer in a folder whose name has a
-// blank; it writes its arguments and current directory to "child.out".
+// The stand-in program installed as a trainer in a folder whose name has a
+// blank; it pauses before it records its start.
 class RunAndWaitTest : public commontest::InSuite {
 protected:
     void SetUp() override {
-        unsetenv("CLASSLIB_CHILD_OUT");
-        suite_.MakeFolder("Dov rane");
-        fs::copy_file(COMMON_TEST_CHILD, suite_.Path("Dov rane/Dovrane.exe"));
+        unsetenv(standin::RecordFileVariable);
+        testkit::StandInPlan pausing;
+        pausing.waitMilliseconds = kPauseMs;
+        testkit::InstallStandIn(Trainer(), pausing);
     }
+
+    String Trainer() const { return suite_.Path("Dov rane/Dovrane.exe"); }
+    std::vector<testkit::StandInStart> Starts() const { return testkit::StandInStarts(Trainer()); }
+
+    static constexpr int kPauseMs = 300;
 };
 
 TEST_F(RunAndWaitTest, StartsTheProgramInItsOwnFolderWithItsArgumentsAndWaits) {
@@ -46,24 +43,20 @@ TEST_F(RunAndWaitTest, StartsTheProgramInItsOwnFolderWithItsArgumentsAndWaits) {
     const auto waited = std::chrono::steady_clock::now() - started;
 
     EXPECT_TRUE(ok);
-    EXPECT_GE(waited, std::chrono::milliseconds(300));  // the helper pauses before it writes
-    ASSERT_TRUE(suite_.Exists("Dov rane/child.out"));   // in its own folder, already written
-    const std::vector<String> lines = LinesOf(suite_.ReadFile("Dov rane/child.out"));
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(fs::canonical(lines[0]), fs::canonical(suite_.Path("Dov rane/Dovrane.exe")));
-    EXPECT_EQ(std::vector<String>(lines.begin() + 1, lines.begin() + 4), (std::vector<String>{"LCM", "5", "SOUND"}));
-    EXPECT_EQ(fs::canonical(lines[4].substr(4)), fs::canonical(suite_.Path("Dov rane")));
+    EXPECT_GE(waited, std::chrono::milliseconds(kPauseMs));      // the stand-in pauses before it records
+    const std::vector<testkit::StandInStart> starts = Starts();  // in its own folder, already written
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(fs::canonical(starts[0].program), fs::canonical(Trainer()));
+    EXPECT_EQ(starts[0].args, (std::vector<String>{"LCM", "5", "SOUND"}));
+    EXPECT_EQ(fs::canonical(starts[0].folder), fs::canonical(suite_.Path("Dov rane")));
 }
 
 TEST_F(RunAndWaitTest, AnEmptyTopicWordGivesTheLevelAsFirstArgument) {
-    ASSERT_TRUE(common::RunAndWait(suite_.Path("Dov rane/Dovrane.exe"), common::TrainerCommandLine("", 7, "NOSOUND"),
-                                   common::SW_SHOWNORMAL));
-    const std::vector<String> lines = LinesOf(suite_.ReadFile("Dov rane/child.out"));
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "7");
-    EXPECT_EQ(lines[2], "NOSOUND");
+    ASSERT_TRUE(common::RunAndWait(Trainer(), common::TrainerCommandLine("", 7, "NOSOUND"), common::SW_SHOWNORMAL));
+    const std::vector<testkit::StandInStart> starts = Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].args, (std::vector<String>{"7", "NOSOUND"}));
 }
-#endif
 
 // A wait for any child would block on the running one until the watchdog
 // ends the test.
