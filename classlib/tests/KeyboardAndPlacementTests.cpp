@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -412,23 +411,21 @@ INSTANTIATE_TEST_SUITE_P(Screens, Placement,
 
 // ---- the toolkit's name for the windows ---------------------------------------
 
-#ifdef CLASSLIB_HOST_CHILD
 // A program's windows are named by their captions alone: the toolkit falls
 // back on its application names for an empty caption, so a real run gives
 // it none, and none of the program's arguments either.
 TEST(ProgramHostNames, TheToolkitHasNoNameToPutIntoAnEmptyCaption) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.start(CLASSLIB_HOST_CHILD, {"-style", "windows", "LCM"});
-    ASSERT_TRUE(child.waitForFinished(20000));
-    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n');
-    ASSERT_GE(lines.size(), 3) << lines.join("|").toStdString();
-    EXPECT_EQ(lines[0], "name=[]");
-    EXPECT_EQ(lines[1], "display=[]");
-    EXPECT_EQ(lines[2], "params=[-style|windows|LCM]");
+    testkit::TempSuite suite;
+    const String program = suite.Path("Dovrane/Dovrane.exe");
+    testkit::StandInPlan plan;
+    plan.programOfTheLayer = true;
+    testkit::InstallStandIn(program, plan);
+    ASSERT_EQ(testkit::RunRealProgram(program, {"-style", "windows", "LCM"}), 0);
+    const std::vector<testkit::StandInStart> starts = testkit::StandInStarts(program);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].toolkitName, "");
+    EXPECT_EQ(starts[0].toolkitDisplayName, "");
+    EXPECT_EQ(starts[0].params, (std::vector<String>{program, "-style", "windows", "LCM"}));
 }
-#endif
 
 }  // namespace

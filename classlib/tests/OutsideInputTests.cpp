@@ -2,7 +2,6 @@
 // arguments from the system, files of any size and damage, writes that fail.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <filesystem>
 #include <fstream>
 
 #include "CodePage.h"
@@ -14,7 +13,6 @@
 namespace {
 
 using cl::String;
-namespace fs = std::filesystem;
 
 // ---- the code page ----------------------------------------------------------------
 
@@ -57,18 +55,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathAsText,
 
 // ---- paths and arguments of a real start ---------------------------------------------
 
-// Runs the layer's own child program copied into `folder` with `args`, and
-// gives back the lines it saw.
-std::vector<String> RunHostChild(const String& folder, const std::vector<String>& args) {
-    fs::create_directories(folder);
+// The stand-in started as a program of the layer from `folder` with `args`:
+// what the layer made of its command line (ParamStr(0) onwards), and whether
+// it found the file beside it in its own folder.
+struct LayersView {
+    std::vector<String> params;
+    bool foundBeside = false;
+};
+
+LayersView RunLayerProgram(const String& folder, const std::vector<String>& args) {
     const String program = folder + "/Child.exe";
-    fs::copy_file(CLASSLIB_TEST_HOST_CHILD, program, fs::copy_options::overwrite_existing);
+    testkit::StandInPlan plan;
+    plan.programOfTheLayer = true;
+    plan.filesToRead = {"beside.txt"};
+    testkit::InstallStandIn(program, plan);
     std::ofstream(folder + "/beside.txt") << "x";
     EXPECT_EQ(testkit::RunRealProgram(program, args), 0) << folder;
-    std::vector<String> lines;
-    std::ifstream in(folder + "/seen.txt", std::ios::binary);
-    for (String line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));  // CR LF
-    return lines;
+    const std::vector<testkit::StandInStart> starts = testkit::StandInStarts(program);
+    if (starts.size() != 1) return {};
+    return {starts[0].params, starts[0].filesFound.count("beside.txt") == 1};
 }
 
 TEST(RealStart, ToolkitOptionsStayTheProgramsArguments) {
@@ -76,8 +81,9 @@ TEST(RealStart, ToolkitOptionsStayTheProgramsArguments) {
     const std::vector<String> args = {"-style", "windows", "-reverse", "--platform", "x", "-geometry", "9x9", "LCM"};
     std::vector<String> expected = {suite.Root() + "host/Child.exe"};
     expected.insert(expected.end(), args.begin(), args.end());
-    expected.push_back("beside=1");
-    EXPECT_EQ(RunHostChild(suite.Root() + "host", args), expected);
+    const LayersView seen = RunLayerProgram(suite.Root() + "host", args);
+    EXPECT_EQ(seen.params, expected);
+    EXPECT_TRUE(seen.foundBeside);
 }
 
 TEST(RealStart, AFolderOfAnyNameIsTheProgramsOwnFolder) {
@@ -85,8 +91,9 @@ TEST(RealStart, AFolderOfAnyNameIsTheProgramsOwnFolder) {
     for (const String& name : testkit::ForeignFolderNames) {
         const String folder = suite.Root() + name + "/Dovrane";
         // An argument of the system's text passes byte for byte too.
-        const std::vector<String> seen = RunHostChild(folder, {name, "5"});
-        EXPECT_EQ(seen, (std::vector<String>{folder + "/Child.exe", name, "5", "beside=1"})) << name;
+        const LayersView seen = RunLayerProgram(folder, {name, "5"});
+        EXPECT_EQ(seen.params, (std::vector<String>{folder + "/Child.exe", name, "5"})) << name;
+        EXPECT_TRUE(seen.foundBeside) << name;
     }
 }
 
