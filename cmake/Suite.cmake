@@ -24,7 +24,7 @@ endfunction()
 #               [MODEL <files in model/...>] [MODEL_LIBS <libs...>]
 #               [MODEL_TESTS <files in model/tests/...>]
 #               UNITS <files...> [UNITS_LIBS <libs...>] [DEFINITIONS <defs...>]
-#               [TESTS <files in tests/...>] [PICTURES] [STANDIN_TRAINER])
+#               [TESTS <files in tests/...>] [PICTURES])
 # One program of the suite, called from its folder, in the shape every
 # program has:
 #   <name>_model        model/: the rules and the state, linking only the
@@ -40,9 +40,8 @@ endfunction()
 # DEFINITIONS are compiled into the units and their tests. PICTURES links the
 # pictures built into the programs into the program and its tests (an object
 # library: linked where it is used, or its resources would be dropped).
-# STANDIN_TRAINER hands the tests the suite's stand-in trainer program.
 function(suite_program name)
-  cmake_parse_arguments(P "PICTURES;STANDIN_TRAINER" "FOLDER;EXE"
+  cmake_parse_arguments(P "PICTURES" "FOLDER;EXE"
     "MODEL;MODEL_LIBS;MODEL_TESTS;UNITS;UNITS_LIBS;DEFINITIONS;TESTS" ${ARGN})
   set(units_libs ${P_UNITS_LIBS} suite_common classlib)
   if(P_MODEL)
@@ -76,10 +75,6 @@ function(suite_program name)
   suite_test(${name}_tests LIBS ${name}_units suite_common_testkit ${pictures} SOURCES ${P_TESTS})
   target_compile_definitions(${name}_tests PRIVATE ${P_DEFINITIONS})
   add_dependencies(${name}_tests ${name})  # some tests start the staged program
-  if(P_STANDIN_TRAINER)
-    target_compile_definitions(${name}_tests PRIVATE STANDIN_TRAINER="$<TARGET_FILE:suite_standin_trainer>")
-    add_dependencies(${name}_tests suite_standin_trainer)
-  endif()
 endfunction()
 
 # suite_test(<target> LIBS <libs...> SOURCES <files...>)

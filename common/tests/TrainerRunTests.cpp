@@ -17,20 +17,22 @@ namespace {
 
 class TrainerRun : public commontest::InSuite {
 protected:
+    // The stand-in in the trainer's place, which writes no answer.
     TrainerRun() : commontest::InSuite("Wimbrel/Wimbrel.exe") {
-        suite_.MakeFolder("Dovrane");
-        fs::copy_file(STANDIN_TRAINER, suite_.Path("Dovrane/Dovrane.exe"));
+        testkit::InstallStandIn(suite_.Path("Dovrane/Dovrane.exe"));
     }
 
     String Trainer() const { return suite_.Root() + common::LcmGcfTrainerProgram; }
-    bool TrainerRan() const { return suite_.Exists("Dovrane/Seen.txt"); }
+    std::vector<testkit::StandInStart> Starts() const {
+        return testkit::StandInStarts(suite_.Path("Dovrane/Dovrane.exe"));
+    }
+    bool TrainerRan() const { return Starts().size() == 1; }
 };
 
 TEST_F(TrainerRun, NoOldAnswerAndAStartedTrainerAreBelieved) {
     EXPECT_TRUE(common::RunTrainer(Trainer(), "LCM 3 SOUND"));
-    EXPECT_TRUE(TrainerRan());
-    EXPECT_EQ(suite_.ReadFile("Dovrane/Seen.txt").substr(suite_.ReadFile("Dovrane/Seen.txt").find('\n') + 1),
-              "LCM\n3\nSOUND\n");
+    ASSERT_TRUE(TrainerRan());
+    EXPECT_EQ(Starts()[0].args, (std::vector<String>{"LCM", "3", "SOUND"}));
 }
 
 TEST_F(TrainerRun, AnOldAnswerIsErasedBeforeTheTrainerStarts) {

@@ -5,6 +5,7 @@
 #include "Hints.h"
 #include "PellixFixture.h"
 #include "Process.h"
+#include "SuiteProtocol.h"
 
 namespace pellix::testing {
 namespace {
@@ -120,25 +121,25 @@ TEST_F(PellixTest, FindLcdCanBePressedAgainAfterDovraneEndedWithoutAnAnswer) {
     EXPECT_EQ(dovraneStarts.size(), 2u);
 }
 
-#ifdef STANDIN_TRAINER
 // A real child process as Dovrane: it is started from its own folder with
 // the request's words, and the answer it writes is taken.
 TEST_F(PellixTest, ARealDovraneIsStartedInItsFolderAndItsAnswerTaken) {
     cl::SetProcessStandIn(nullptr);
-    suite.Remove("Dovrane/Dovrane.exe");
-    std::filesystem::copy_file(STANDIN_TRAINER, cl::NativePath(suite.Path("Dovrane/Dovrane.exe")));
-    suite.WriteFile("Dovrane/Answer.bytes", Byte(1) + "36");
+    const String dovrane = suite.Path("Dovrane/Dovrane.exe");
+    testkit::StandInPlan answers36;
+    answers36.filesToWrite = {{common::AnswerFileName, Byte(1) + "36"}};
+    testkit::InstallStandIn(dovrane, answers36);
     suite.WriteFile("Dovrane/Return.ret", Byte(1) + "72");  // an old answer, erased before the start
     StartWith(6, kLcd36, "SOUND");
     PressFindLcd();
-    String folder = suite.Root() + "Dovrane";
-    EXPECT_EQ(suite.ReadFile("Dovrane/Seen.txt"), std::filesystem::canonical(cl::NativePath(folder)).string() +
-                                                      "\nLCM\n4\nSOUND\n2\n3\n2\n3\n2\n3\n0\n0\n0\n");
+    const std::vector<testkit::StandInStart> starts = testkit::StandInStarts(dovrane);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].folder, std::filesystem::canonical(cl::NativePath(suite.Root() + "Dovrane")).string());
+    EXPECT_EQ(starts[0].args, (std::vector<String>{"LCM", "4", "SOUND", "2", "3", "2", "3", "2", "3", "0", "0", "0"}));
     EXPECT_EQ(State.Lcd, 36);
     EXPECT_EQ(Form1->den_res->Caption(), "36");
     EXPECT_FALSE(HintShowing());
 }
-#endif
 
 }  // namespace
 }  // namespace pellix::testing

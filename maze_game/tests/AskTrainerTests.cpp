@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "AssetNames.h"
 #include "Maze.h"
 #include "GameFixture.h"
 #include "Questions.h"
+#include "SuiteProtocol.h"
 #include "TestKit.h"
 
 using namespace wimbrel;
@@ -24,34 +24,35 @@ namespace {
 
 class Question : public ::testing::Test {
 protected:
-    // The game with its trainer in place (argument 1 names it).
+    // The game with the stand-in in its trainer's place (argument 1 names
+    // it), which writes no answer until told.
     void StartGame(const std::vector<String>& args) {
-        const String trainer = cl::NativePath(args[0]);
-        suite.MakeFolder(cl::ExtractFilePath(trainer));
-        fs::copy_file(STANDIN_TRAINER, suite.Path(trainer));
-        trainerFolder = suite.Path(cl::ExtractFilePath(trainer));
+        trainer = suite.Path(cl::NativePath(args[0]));
+        testkit::InstallStandIn(trainer);
+        trainerFolder = cl::ExtractFilePath(trainer);
         gamefixture::StartWimbrel(suite.Path("Wimbrel/Wimbrel.exe"), args);
         testkit::ClearJournal();
     }
 
-    void TrainerAnswers(const String& bytes) { suite.WriteFile(Relative("Answer.bytes"), bytes); }
+    // The stand-in answers its next starts with these bytes, or with no answer file.
+    void TrainerAnswers(const String& bytes) {
+        testkit::StandInPlan plan;
+        plan.filesToWrite = {{common::AnswerFileName, bytes}};
+        testkit::PlanStandIn(trainer, plan);
+    }
+    void TrainerWritesNoAnswer() { testkit::PlanStandIn(trainer, {}); }
 
     String Relative(const String& name) const { return trainerFolder.substr(suite.Root().size()) + name; }
 
-    // What the stand-in saw: its working folder, then its arguments.
-    std::vector<String> Seen() const {
-        std::vector<String> lines;
-        std::ifstream in(trainerFolder + "Seen.txt");
-        for (String line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-
+    // The trainer's starts so far, oldest first, and the last one's arguments.
+    std::vector<testkit::StandInStart> Starts() const { return testkit::StandInStarts(trainer); }
     std::vector<String> SeenArguments() const {
-        const std::vector<String> seen = Seen();
-        return seen.empty() ? seen : std::vector<String>(seen.begin() + 1, seen.end());
+        const std::vector<testkit::StandInStart> starts = Starts();
+        return starts.empty() ? std::vector<String>{} : starts.back().args;
     }
 
     testkit::TempSuite suite;
+    String trainer;
     String trainerFolder;
 };
 
@@ -68,18 +69,21 @@ TEST_F(Question, TheAnswerFileDecidesAndIsErasedAfterwards) {
         {"1", true, String(1, '\1'), true},  {"1 and digits", true, String(1, '\1') + "120", true},
     };
     StartGame({"Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"});
-    for (const Case& c : cases) {
-        suite.Remove(Relative("Answer.bytes"));
-        if (c.written) TrainerAnswers(c.bytes);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        if (c.written)
+            TrainerAnswers(c.bytes);
+        else
+            TrainerWritesNoAnswer();
         const int32_t before = Game.Score;
         EXPECT_EQ(AskTrainer(), c.solved) << c.name;
         EXPECT_EQ(Game.Score - before, c.solved ? 100 : 0) << c.name;  // level 1: question level 0
         EXPECT_FALSE(suite.Exists(Relative("Return.ret"))) << c.name;
-        // The trainer ran in its own folder with the topic, level and sound switch.
-        const std::vector<String> seen = Seen();
-        ASSERT_FALSE(seen.empty()) << c.name;
-        EXPECT_EQ(fs::canonical(seen[0]), fs::canonical(trainerFolder)) << c.name;
-        EXPECT_EQ(SeenArguments(), (std::vector<String>{"LCM", "0", "SOUND"})) << c.name;
+        // The trainer ran, once more, in its own folder with the topic, level and sound switch.
+        const std::vector<testkit::StandInStart> starts = Starts();
+        ASSERT_EQ(starts.size(), i + 1) << c.name;
+        EXPECT_EQ(fs::canonical(starts.back().folder), fs::canonical(trainerFolder)) << c.name;
+        EXPECT_EQ(starts.back().args, (std::vector<String>{"LCM", "0", "SOUND"})) << c.name;
     }
     const auto starts = testkit::JournalOf("Process");
     ASSERT_EQ(starts.size(), 6u);

@@ -1,19 +1,17 @@
-// Questions end to end: the game starts the shared stand-in program in place
+// Questions end to end: the game starts the test kit's stand-in program in place
 // of the trainer in a temporary suite and reads the answer it leaves.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "Questions.h"
+#include "SuiteProtocol.h"
 #include "TrevastFixture.h"
 
 using namespace trevastfixture;
 using namespace trevast;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,12 +19,13 @@ class Question : public TrevastTest {
 protected:
     static constexpr uint32_t kSeed = 1;
 
-    // The game with the stand-in at the place argument 1 names.
+    // The game with the stand-in at the place argument 1 names, which writes
+    // no answer until told.
     void StartWithTrainer(const std::vector<String>& args, bool trainerPresent = true) {
-        const String trainer = cl::NativePath(args[0]);
+        trainer = cl::NativePath(args[0]);
         trainerFolder = cl::ExtractFilePath(trainer);
         suite.MakeFolder(trainerFolder);
-        if (trainerPresent) fs::copy_file(STANDIN_TRAINER, suite.Path(trainer));
+        if (trainerPresent) testkit::InstallStandIn(suite.Path(trainer));
         StartGame(args);
         // The game seeds from the clock; the "?" it tops up after a line
         // could land on a cell a test reads. A fixed seed plays one game.
@@ -35,20 +34,26 @@ protected:
         Game.Board[3][3] += 50;  // a "?" that makes no line once answered
     }
 
-    void AnswerFile(const String& bytes) { suite.WriteFile(trainerFolder + "Answer.bytes", bytes); }
+    // The stand-in answers its next starts with these bytes.
+    void AnswerFile(const String& bytes) {
+        testkit::StandInPlan plan;
+        plan.filesToWrite = {{common::AnswerFileName, bytes}};
+        testkit::PlanStandIn(suite.Path(trainer), plan);
+    }
 
     void AskByClick() {
         testkit::AnswerNextBox(cl::IDYES);
         ClickCell(3, 3);
     }
 
-    std::vector<String> Seen() const {
-        std::vector<String> lines;
-        std::ifstream in(suite.Path(trainerFolder + "Seen.txt"));
-        for (String line; std::getline(in, line);) lines.push_back(line);
-        return lines;
+    std::vector<testkit::StandInStart> Starts() const { return testkit::StandInStarts(suite.Path(trainer)); }
+    // The arguments of the stand-in's last start (none when it never started).
+    std::vector<String> SeenArguments() const {
+        const std::vector<testkit::StandInStart> starts = Starts();
+        return starts.empty() ? std::vector<String>{} : starts.back().args;
     }
 
+    String trainer;  // relative to the suite folder
     String trainerFolder;
 };
 
@@ -68,14 +73,16 @@ TEST_P(AnswerBytes, DecideAndAreErasedAfterwards) {
     Game.Score = 600;
     AskByClick();
 
-    const std::vector<String> seen = Seen();
-    ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0] + "/", suite.Path(trainerFolder));  // started in its own folder
-    EXPECT_TRUE(seen[1] == "LCM" || seen[1] == "GCF") << seen[1];
-    const int level = cl::StrToInt(seen[2]);
+    const std::vector<testkit::StandInStart> starts = Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].folder + "/", suite.Path(trainerFolder));  // started in its own folder
+    const std::vector<String>& seen = starts[0].args;
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0] == "LCM" || seen[0] == "GCF") << seen[0];
+    const int level = cl::StrToInt(seen[1]);
     EXPECT_GE(level, 0);
     EXPECT_LE(level, 14);
-    EXPECT_EQ(seen[3], "SOUND");
+    EXPECT_EQ(seen[2], "SOUND");
     EXPECT_FALSE(suite.Exists(trainerFolder + "Return.ret"));
     EXPECT_EQ(Count("Minimize"), 1);
     EXPECT_EQ(Count("Restore"), 1);
@@ -111,7 +118,9 @@ TEST_F(Question, BothDrawsItsTopicForEveryQuestion) {
     for (int i = 0; i < 40 && topics.size() < 2; ++i) {
         Game.Board[3][3] = 150 + (3 + 6) % 4 + 1;
         AskByClick();
-        topics.insert(Seen()[1]);
+        const std::vector<String> seen = SeenArguments();
+        ASSERT_FALSE(seen.empty());
+        topics.insert(seen[0]);
     }
     EXPECT_EQ(topics, (std::set<String>{"GCF", "LCM"}));
 }
@@ -119,9 +128,9 @@ TEST_F(Question, BothDrawsItsTopicForEveryQuestion) {
 TEST_F(Question, FractionsGiveTheLevelFirst) {
     StartWithTrainer({"Pellix\\Pellix.exe", "FRACTIONS", "NOSOUND", "OPEN"});
     AskByClick();
-    const std::vector<String> seen = Seen();
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[2], "NOSOUND");
+    const std::vector<String> seen = SeenArguments();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], "NOSOUND");
     EXPECT_EQ(Game.Topic, "");
 }
 
@@ -142,7 +151,9 @@ TEST_P(Earning, FundsGrowByTheLevelAndAreFullFrom240) {
     Game.Funds = GetParam().funds;
     cl::ScriptRandom({GetParam().level});
     AskByClick();
-    EXPECT_EQ(Seen()[2], cl::IntToStr(GetParam().level));
+    const std::vector<String> seen = SeenArguments();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1], cl::IntToStr(GetParam().level));
     EXPECT_EQ(Game.Funds, GetParam().fundsAfter);
     EXPECT_EQ(Form5->Label2->Caption(), GetParam().shown);
     EXPECT_EQ(Game.Score, (GetParam().level + 1) * 100);
