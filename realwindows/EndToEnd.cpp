@@ -1,7 +1,7 @@
 // The suite from end to end, as a pupil uses it, on a virtual X display:
 // the launcher starts the maze game, the game asks a question through a
-// trainer (the stand-in program, which records how it was started and
-// answers "solved"), and the answer comes back to the game.
+// trainer (the test kit's stand-in program, which records how it was started
+// and answers "solved"), and the answer comes back to the game.
 //
 // The run is played on a known maze: every program seeds its generator from
 // SUITE_RANDOM_SEED, and the run takes the first seed whose first maze has a
@@ -28,6 +28,8 @@
 #include "MazeView.h"
 #include "RealDisplay.h"
 #include "Runtime.h"
+#include "StandInRecord.h"
+#include "SuiteProtocol.h"
 
 namespace {
 
@@ -36,27 +38,26 @@ using namespace mazeview;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 
-// What the stand-in recorded for each of its starts: "arg=", "cwd=", "name=" lines.
-struct StandInStart {
-    QStringList args;
-    QString folder;
-    QString playerName;
-};
+// The stand-in in a trainer's place reads the player's name file, and
+// answers every question as solved.
+const cl::String kPlayerNameBeside = cl::String("../") + common::PlayerNameFileName;
 
-std::vector<StandInStart> StartsRecordedIn(const QString& folder) {
-    std::vector<StandInStart> starts;
-    StandInStart start;
-    for (const QByteArray& line : ReadFile(folder + "/started.txt").split('\n')) {
-        if (line.startsWith("arg="))
-            start.args << QString::fromLocal8Bit(line.mid(4));
-        else if (line.startsWith("cwd="))
-            start.folder = QString::fromLocal8Bit(line.mid(4));
-        else if (line.startsWith("name="))
-            start.playerName = QString::fromLocal8Bit(line.mid(5));
-        else if (line == "end")
-            starts.push_back(std::exchange(start, {}));
-    }
-    return starts;
+standin::Plan TrainerPlan() {
+    standin::Plan plan;
+    plan.filesToRead = {kPlayerNameBeside};
+    plan.filesToWrite = {{common::AnswerFileName, "\1"}};
+    return plan;
+}
+
+// What the stand-in recorded of each of its starts in this folder.
+std::vector<standin::Start> StartsRecordedIn(const QString& folder) {
+    return standin::ReadStarts((folder + "/" + standin::RecordFileName).toLocal8Bit().toStdString());
+}
+
+QStringList FromLocal(const std::vector<cl::String>& texts) {
+    QStringList list;
+    for (const cl::String& text : texts) list << QString::fromLocal8Bit(text);
+    return list;
 }
 
 // ---- the run ------------------------------------------------------------------
@@ -123,6 +124,8 @@ private:
             const QString program = Suite(QString(trainer) + "/" + trainer + ".exe");
             Check(QFile::copy(standIn_, program), "cannot install the stand-in trainer");
             QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            Check(standin::WritePlan(Suite(QString(trainer) + "/").toLocal8Bit().toStdString(), TrainerPlan()),
+                  "cannot write the stand-in trainer's plan");
         }
     }
 
@@ -177,11 +180,15 @@ private:
         Check(display_.PressKeyIn("Confirm", "Return"), "the door's question cannot be answered");  // OK
         Check(WaitFor([&] { return !StartsRecordedIn(Suite("Dovrane")).empty(); }, 15000),
               "the question did not reach the trainer");
-        const StandInStart trainer = StartsRecordedIn(Suite("Dovrane")).front();
-        Check(trainer.args == QStringList({"LCM", "0", "SOUND"}), "the trainer got: " + trainer.args.join(" | "));
-        Check(trainer.folder == QFileInfo(Suite("Dovrane")).canonicalFilePath(),
-              "the trainer ran in " + trainer.folder);
-        Check(trainer.playerName == "Guest", "the trainer saw the name \"" + trainer.playerName + "\"");
+        const standin::Start trainer = StartsRecordedIn(Suite("Dovrane")).front();
+        const QStringList args = FromLocal(trainer.args);
+        Check(args == QStringList({"LCM", "0", "SOUND"}), "the trainer got: " + args.join(" | "));
+        const QString folder = QString::fromLocal8Bit(trainer.folder);
+        Check(folder == QFileInfo(Suite("Dovrane")).canonicalFilePath(), "the trainer ran in " + folder);
+        const auto name = trainer.filesFound.find(kPlayerNameBeside);
+        const QString playerName =
+            name == trainer.filesFound.end() ? "<missing>" : QString::fromLocal8Bit(name->second);
+        Check(playerName == "Guest", "the trainer saw the name \"" + playerName + "\"");
         Say("the game started the trainer with topic, level and sound from the trainer's folder");
 
         // The game reads the answer and erases it; the solved door lets the

@@ -80,7 +80,7 @@ TEST_P(GameStart, SendsTheProtocolArgumentsFromTheGamesFolder) {
         SCOPED_TRACE(expected[i]);
         EXPECT_EQ(starts[i].args, Words(expected[i]));
         EXPECT_EQ(starts[i].folder + "/", suite.Path(String(game.folder) + "/"));
-        EXPECT_EQ(starts[i].playerName, "Guest");
+        EXPECT_EQ(PlayerNameSeenBy(starts[i]), "Guest");
     }
     // The choices stay as they were after each game.
     EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), game.item);
@@ -100,7 +100,7 @@ TEST_F(LauncherTest, StartStoresTheNameTypedInTheDialogBeforeTheGameRuns) {
     PressStart();
     EXPECT_EQ(suite.ReadFile("Gamer.nam"), "A name longer than twenty characters");
     ASSERT_EQ(StartsOf(kThreeInLine).size(), 1u);
-    EXPECT_EQ(StartsOf(kThreeInLine)[0].playerName, "A name longer than twenty characters");
+    EXPECT_EQ(PlayerNameSeenBy(StartsOf(kThreeInLine)[0]), "A name longer than twenty characters");
 }
 
 // A name that cannot be written (the disk runs full) is reported, the game

@@ -1,14 +1,10 @@
 #include "LauncherFixture.h"
 
-#include <filesystem>
-#include <sstream>
-
 #include "ProgramMain.h"
+#include "SuiteProtocol.h"
 #include "Unit1.h"
 
 namespace zentivo::testing {
-
-namespace fs = std::filesystem;
 
 // A launcher started afresh in this test process, as a new process would
 // start it: no form, no end and no journal left from an earlier test.
@@ -18,11 +14,13 @@ void LauncherTest::SetUp() {
     WritePicture("Images/Logo.bmp", 128);
 }
 
+// The player's name file, as the stand-in in a program folder reaches it.
+const String kPlayerNameBeside = String("../") + common::PlayerNameFileName;
+
 void LauncherTest::InstallProgram(const String& relative) {
-    const fs::path target(suite.Path(relative));
-    fs::create_directories(target.parent_path());
-    fs::copy_file(ZENTIVO_STAND_IN, target, fs::copy_options::overwrite_existing);
-    fs::permissions(target, fs::perms::owner_all, fs::perm_options::add);
+    testkit::StandInPlan plan;
+    plan.filesToRead = {kPlayerNameBeside};
+    testkit::InstallStandIn(suite.Path(relative), plan);
 }
 
 void LauncherTest::InstallAllPrograms() {
@@ -55,21 +53,13 @@ void LauncherTest::ChooseTopic(int item) { ChooseItem(Form1->RadioGroup2, item);
 
 void LauncherTest::PressStart() { testkit::Click(Form1->Button1); }
 
-std::vector<StartRecord> LauncherTest::StartsOf(const String& relative) const {
-    std::vector<StartRecord> starts;
-    std::istringstream lines(suite.ReadFile(cl::ExtractFilePath(relative) + "started.txt"));
-    StartRecord record;
-    for (String line; std::getline(lines, line);) {
-        if (line.rfind("arg=", 0) == 0)
-            record.args.push_back(line.substr(4));
-        else if (line.rfind("cwd=", 0) == 0)
-            record.folder = line.substr(4);
-        else if (line.rfind("name=", 0) == 0)
-            record.playerName = line.substr(5);
-        else if (line == "end")
-            starts.push_back(std::exchange(record, {}));
-    }
-    return starts;
+std::vector<testkit::StandInStart> LauncherTest::StartsOf(const String& relative) const {
+    return testkit::StandInStarts(suite.Path(relative));
+}
+
+String PlayerNameSeenBy(const testkit::StandInStart& start) {
+    const auto found = start.filesFound.find(kPlayerNameBeside);
+    return found == start.filesFound.end() ? "<missing>" : found->second;
 }
 
 }  // namespace zentivo::testing

@@ -13,13 +13,6 @@ namespace zentivo::testing {
 
 using cl::String;
 
-// One start of the stand-in program, as it recorded it.
-struct StartRecord {
-    std::vector<String> args;
-    String folder;      // its current directory
-    String playerName;  // "Gamer.nam" when it started ("<missing>" if none)
-};
-
 // The suite's programs, relative to the suite folder.
 inline const char* const kMazeGame = "Wimbrel/Wimbrel.exe";
 inline const char* const kThreeInLine = "Trevast/Trevast.exe";
@@ -35,7 +28,8 @@ protected:
     // Every suite has the logo; the rest is up to each test.
     void SetUp() override;
 
-    // The stand-in program at this place (relative to the suite folder).
+    // The test kit's stand-in program at this place (relative to the suite
+    // folder); it records the player's name file it finds when started.
     void InstallProgram(const String& relative);
     void InstallAllPrograms();
     // A picture whose width tells which file it was.
@@ -47,10 +41,13 @@ protected:
     void ChooseTopic(int item);
     void PressStart();
     // The starts the stand-in at this place recorded, oldest first.
-    std::vector<StartRecord> StartsOf(const String& relative) const;
+    std::vector<testkit::StandInStart> StartsOf(const String& relative) const;
 
     testkit::TempSuite suite;
 };
+
+// The player's name file ("Gamer.nam") as a start found it ("<missing>" if none).
+String PlayerNameSeenBy(const testkit::StandInStart& start);
 
 // Clicks an item of a radio group as a user would.
 void ChooseItem(cl::TRadioGroup* list, int item);

@@ -40,7 +40,7 @@ TEST_F(LauncherTest, FirstStartGreetsGuestAndStartStoresGuest) {
     PressStart();
     EXPECT_EQ(suite.ReadFile("Gamer.nam"), "Guest");
     ASSERT_EQ(StartsOf(kMazeGame).size(), 1u);
-    EXPECT_EQ(StartsOf(kMazeGame)[0].playerName, "Guest");
+    EXPECT_EQ(PlayerNameSeenBy(StartsOf(kMazeGame)[0]), "Guest");
 }
 
 TEST_F(LauncherTest, GreetsByTheStoredNameByteForByte) {

@@ -29,7 +29,7 @@ TEST_P(InForeignFolder, FindsItsFilesAndStartsTheGameThere) {
     PressStart();
     ASSERT_EQ(StartsOf(kMazeGame).size(), 1u);
     EXPECT_EQ(StartsOf(kMazeGame)[0].args, (std::vector<String>{"Dovrane\\Dovrane.exe", "BOTH", "SOUND", "HIDDEN"}));
-    EXPECT_EQ(StartsOf(kMazeGame)[0].playerName, "Mia");
+    EXPECT_EQ(PlayerNameSeenBy(StartsOf(kMazeGame)[0]), "Mia");
 }
 
 // What each of the test kit's folder names is made of, in the kit's order.
