@@ -1,6 +1,8 @@
 // What a form tells the window manager: the frame's buttons and actions and
 // the kind of window for each border style the programs use, the window it
 // stands in front of, and what a close request from the window manager does.
+// The forms a test makes are the test kit's to destroy before the next test,
+// also when an assertion ends the test early.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -82,7 +84,6 @@ TEST(FormKind, TheMainFormIsANormalWindowWhateverItsBorder) {
     Application->CreateForm(box);
     EXPECT_EQ(WidgetOf(main)->windowType(), Qt::Window);
     EXPECT_EQ(WidgetOf(box)->windowType(), Qt::Dialog);
-    testkit::ResetProgram();
 }
 
 TEST(FormOwner, AShownFormStandsInFrontOfTheMainFormAndAModalOneInFrontOfTheFormThatHadTheKeys) {
@@ -103,7 +104,6 @@ TEST(FormOwner, AShownFormStandsInFrontOfTheMainFormAndAModalOneInFrontOfTheForm
     });
     modal->ShowModal();
     EXPECT_EQ(modalOwner, WidgetOf(box)->windowHandle());
-    testkit::ResetProgram();
 }
 
 // A modal box minimised by the window manager takes its owner down with it,
@@ -126,7 +126,6 @@ TEST(FormOwner, AModalBoxIsMinimisedAndRestoredWithItsOwner) {
     box->ShowModal();
     EXPECT_TRUE(ownerWentDown);
     EXPECT_TRUE(boxCameBack);
-    testkit::ResetProgram();
 }
 
 // A close request from the window manager: a form with a close box closes;
