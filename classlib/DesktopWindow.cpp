@@ -3,12 +3,17 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QPointer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <poll.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace cl::qt {
 
@@ -43,6 +48,40 @@ FrameHints FrameHintsOf(TFormBorderStyle style, TBorderIcons icons) {
 
 namespace {
 
+// How long the server's time is waited for: it comes back within a
+// millisecond from a server that runs.
+constexpr std::chrono::milliseconds kServerTimeLimit{250};
+
+// The atoms the layer uses, interned once per program.
+enum class XAtom : size_t {
+    SupportingWmCheck,
+    ActiveWindow,
+    UserTime,
+    UserTimeWindow,
+    MotifHints,
+    State,
+    StateFullScreen,
+    StateSkipTaskbar,
+    StateSkipPager,
+    IconName,
+    Utf8String,
+};
+constexpr const char* kAtomNames[] = {
+    "_NET_SUPPORTING_WM_CHECK",
+    "_NET_ACTIVE_WINDOW",
+    "_NET_WM_USER_TIME",
+    "_NET_WM_USER_TIME_WINDOW",
+    "_MOTIF_WM_HINTS",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_FULLSCREEN",
+    "_NET_WM_STATE_SKIP_TASKBAR",
+    "_NET_WM_STATE_SKIP_PAGER",
+    "_NET_WM_ICON_NAME",
+    "UTF8_STRING",
+};
+constexpr size_t kAtomCount = std::size(kAtomNames);
+static_assert(kAtomCount == static_cast<size_t>(XAtom::Utf8String) + 1, "one name for every atom");
+
 // The X11 side of the desktop: Qt's own connection for the requests on its
 // windows (so that they follow Qt's own, such as the mapping), and one of
 // ours on which the server's time is asked for, since Qt reads every event
@@ -57,13 +96,7 @@ public:
     xcb_connection_t* qt;
     xcb_window_t root;
 
-    xcb_atom_t Atom(const char* name) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(qt, xcb_intern_atom(qt, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(r);
-        return atom;
-    }
+    xcb_atom_t Atom(XAtom atom) const { return atoms_[static_cast<size_t>(atom)]; }
 
     // The first 32-bit value of a window's property, 0 when it has none.
     uint32_t Value(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
@@ -76,10 +109,23 @@ public:
         return value;
     }
 
+    // A window's list of atoms (its states), empty when it has none.
+    std::vector<xcb_atom_t> Atoms(xcb_window_t window, xcb_atom_t property) {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(qt, xcb_get_property(qt, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr);
+        std::vector<xcb_atom_t> atoms;
+        if (r && r->format == 32) {
+            const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+            atoms.assign(first, first + xcb_get_property_value_length(r) / 4);
+        }
+        std::free(r);
+        return atoms;
+    }
+
     // A window manager names a window of its own on the root window and on
     // that window itself.
     bool WindowManagerRuns() {
-        const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
+        const xcb_atom_t check = Atom(XAtom::SupportingWmCheck);
         const uint32_t own = Value(root, check, XCB_ATOM_WINDOW);
         return own != 0 && Value(own, check, XCB_ATOM_WINDOW) == own;
     }
@@ -87,7 +133,7 @@ public:
     // The window that has the keys: the window manager's active window, or
     // without one the X input focus; 0 when nobody's has them.
     xcb_window_t KeysHolder(bool managed) {
-        if (managed) return Value(root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        if (managed) return Value(root, Atom(XAtom::ActiveWindow), XCB_ATOM_WINDOW);
         xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr);
         xcb_window_t focus = r ? r->focus : XCB_NONE;
         std::free(r);
@@ -95,19 +141,29 @@ public:
     }
 
     // The server's time now: a zero-length change of a property of our own
-    // window comes back with it.
+    // window comes back with it. The answer is waited for a short while
+    // only (a stopped or lost server must not hold up the program's
+    // events); without it the request goes with the current time.
     xcb_timestamp_t ServerTime() {
         if (!side_) return XCB_CURRENT_TIME;
+        while (xcb_generic_event_t* late = xcb_poll_for_event(side_)) std::free(late);  // of an earlier request
         xcb_change_property(side_, XCB_PROP_MODE_APPEND, stampWindow_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
                             nullptr);
         xcb_flush(side_);
-        while (xcb_generic_event_t* e = xcb_wait_for_event(side_)) {
-            const bool stamp = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-            const xcb_timestamp_t time = stamp ? reinterpret_cast<xcb_property_notify_event_t*>(e)->time : 0;
-            std::free(e);
-            if (stamp) return time;
+        const auto deadline = std::chrono::steady_clock::now() + kServerTimeLimit;
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(side_)) {
+                const bool stamp = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+                const xcb_timestamp_t time = stamp ? reinterpret_cast<xcb_property_notify_event_t*>(e)->time : 0;
+                std::free(e);
+                if (stamp) return time;
+            }
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (xcb_connection_has_error(side_) || left <= 0) return XCB_CURRENT_TIME;
+            pollfd answer{xcb_get_file_descriptor(side_), POLLIN, 0};
+            poll(&answer, 1, static_cast<int>(left));
         }
-        return XCB_CURRENT_TIME;
     }
 
 private:
@@ -117,8 +173,22 @@ private:
         auto* desktop = new X11Desktop;  // lives as long as the program
         desktop->qt = x11->connection();
         desktop->root = xcb_setup_roots_iterator(xcb_get_setup(desktop->qt)).data->root;
+        desktop->InternAtoms();
         desktop->OpenSide();
         return desktop;
+    }
+
+    // Every atom in one round trip: all the requests go before the first
+    // answer is waited for.
+    void InternAtoms() {
+        xcb_intern_atom_cookie_t cookies[kAtomCount];
+        for (size_t i = 0; i < kAtomCount; ++i)
+            cookies[i] = xcb_intern_atom(qt, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
+        for (size_t i = 0; i < kAtomCount; ++i) {
+            xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(qt, cookies[i], nullptr);
+            atoms_[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(r);
+        }
     }
 
     void OpenSide() {
@@ -135,6 +205,7 @@ private:
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     }
 
+    xcb_atom_t atoms_[kAtomCount] = {};
     xcb_connection_t* side_ = nullptr;
     xcb_window_t stampWindow_ = 0;
 };
@@ -186,10 +257,53 @@ void ApplyFrameHints(QWidget* window, FrameHints hints) {
     if (!x) return;
     constexpr uint32_t kFunctionsAndDecorations = 1u | 2u;
     const uint32_t motif[5] = {kFunctionsAndDecorations, hints.functions, hints.decorations, 0, 0};
-    const xcb_atom_t atom = x->Atom("_MOTIF_WM_HINTS");
+    const xcb_atom_t atom = x->Atom(XAtom::MotifHints);
     xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom, 32, 5,
                         motif);
     xcb_flush(x->qt);
+}
+
+void ApplyDesktopRole(QWidget* window, const DesktopRole& role) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x) return;
+    // The full-screen state goes through the toolkit's window state, which
+    // it writes before mapping, asks of the window manager while the window
+    // is shown and keeps as the window manager tells it.
+    const Qt::WindowStates states = window->windowState();
+    const Qt::WindowStates wanted = role.fullScreen ? states | Qt::WindowFullScreen : states & ~Qt::WindowFullScreen;
+    if (wanted != states) window->setWindowState(wanted);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!window->isVisible()) {
+        // The window manager reads the states when it maps the window; the
+        // toolkit adds its own to what is written here.
+        const xcb_atom_t ours[] = {x->Atom(XAtom::StateSkipTaskbar), x->Atom(XAtom::StateSkipPager),
+                                   x->Atom(XAtom::StateFullScreen)};
+        std::vector<xcb_atom_t> kept = x->Atoms(id, x->Atom(XAtom::State));
+        kept.erase(std::remove_if(
+                       kept.begin(), kept.end(),
+                       [&](xcb_atom_t a) { return std::find(std::begin(ours), std::end(ours), a) != std::end(ours); }),
+                   kept.end());
+        if (!role.inTaskBar) kept.insert(kept.end(), {ours[0], ours[1]});
+        if (role.fullScreen) kept.push_back(ours[2]);
+        xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, id, x->Atom(XAtom::State), XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(kept.size()), kept.data());
+    }
+    if (role.inTaskBar) {
+        // Task bars caption their entries with the window's icon name.
+        const QByteArray utf8 = role.taskBarCaption.toUtf8(), latin1 = role.taskBarCaption.toLatin1();
+        xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, id, x->Atom(XAtom::IconName), x->Atom(XAtom::Utf8String), 8,
+                            static_cast<uint32_t>(utf8.size()), utf8.constData());
+        xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, 8,
+                            static_cast<uint32_t>(latin1.size()), latin1.constData());
+    }
+    xcb_flush(x->qt);
+}
+
+bool HasTheKeys(QWidget* window) {
+    if (QApplication::activeWindow() == window) return true;
+    X11Desktop* x = X11Desktop::Get();
+    return x && window->testAttribute(Qt::WA_WState_Created) &&
+           x->KeysHolder(false) == static_cast<xcb_window_t>(window->winId());
 }
 
 void TakeTheKeys(QWidget* window, KeysClaim claim) {
@@ -227,15 +341,19 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
     if (managed) {
         // The time of the latest input the window's program had: the
         // window manager compares it with that of the window with the keys.
-        const xcb_atom_t userTime = x->Atom("_NET_WM_USER_TIME");
-        xcb_window_t timeWindow = x->Value(id, x->Atom("_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW);
-        if (timeWindow == XCB_NONE) timeWindow = id;
-        xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, timeWindow, userTime, XCB_ATOM_CARDINAL, 32, 1, &now);
+        // Without the server's time none is written: a user time of 0 asks
+        // the window manager never to give the window the keys.
+        if (now != XCB_CURRENT_TIME) {
+            xcb_window_t timeWindow = x->Value(id, x->Atom(XAtom::UserTimeWindow), XCB_ATOM_WINDOW);
+            if (timeWindow == XCB_NONE) timeWindow = id;
+            xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, timeWindow, x->Atom(XAtom::UserTime), XCB_ATOM_CARDINAL,
+                                32, 1, &now);
+        }
         xcb_client_message_event_t activate{};
         activate.response_type = XCB_CLIENT_MESSAGE;
         activate.format = 32;
         activate.window = id;
-        activate.type = x->Atom("_NET_ACTIVE_WINDOW");
+        activate.type = x->Atom(XAtom::ActiveWindow);
         activate.data.data32[0] = 1;  // asked for by the application itself
         activate.data.data32[1] = now;
         xcb_send_event(x->qt, 0, x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

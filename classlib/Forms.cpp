@@ -216,7 +216,7 @@ protected:
     void changeEvent(QEvent* e) override {
         QWidget::changeEvent(e);
         if (e->type() == QEvent::WindowStateChange)
-            form_->WindowStateChangedByDesktop(isMinimized(), isMaximized() || isFullScreen());
+            form_->WindowStateChangedByDesktop(isMinimized(), isMaximized(), isFullScreen());
         else if (e->type() == QEvent::ActivationChange && isActiveWindow())
             form_->ActivatedByDesktop();
     }
@@ -331,6 +331,16 @@ void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& stops) {
     }
 }
 
+// As on the platform the programs were written for: a borderless form that
+// covers the screen is the desktop's full-screen window, and the program
+// has one task bar entry, its main form's, captioned with its title.
+qt::DesktopRole DesktopRoleOf(const TForm& form) {
+    const bool inTaskBar = Application->MainForm() == &form;
+    const bool coversTheScreen = QRect(form.Left(), form.Top(), form.Width(), form.Height()) == ScreenRect();
+    return {form.BorderStyle() == bsNone && coversTheScreen, inTaskBar,
+            inTaskBar ? qt::ToQt(detail::ApplicationTitle()) : QString()};
+}
+
 }  // namespace
 
 FrameSize FrameOf(TFormBorderStyle style) { return kFrames[style]; }
@@ -404,15 +414,22 @@ void TForm::ApplyWindowFlags() {
         if (hints.functions & qt::kFuncMinimize) flags |= Qt::WindowMinimizeButtonHint;
         if (hints.functions & qt::kFuncMaximize) flags |= Qt::WindowMaximizeButtonHint;
     }
+    const bool hadTheKeys = wasShown && qt::HasTheKeys(w);
     w->setWindowFlags(flags);
-    // A changed border style shows the window again without show events.
+    // A changed border style shows the window again without show events;
+    // the window taken off the screen for it lost the keys (to nobody
+    // without a window manager), and takes them back.
     if (wasShown) {
-        ApplyFrameHints();
+        TellTheDesktop();
         w->show();
+        if (hadTheKeys) qt::TakeTheKeys(w, qt::KeysClaim::Program);
     }
 }
 
-void TForm::ApplyFrameHints() { qt::ApplyFrameHints(qt::WidgetOf(this), qt::FrameHintsOf(borderStyle_, borderIcons_)); }
+void TForm::TellTheDesktop() {
+    qt::ApplyFrameHints(qt::WidgetOf(this), qt::FrameHintsOf(borderStyle_, borderIcons_));
+    qt::ApplyDesktopRole(qt::WidgetOf(this), DesktopRoleOf(*this));
+}
 
 void TForm::TakeOwner(TForm* owner) {
     if (owner == this || (owner && !owner->Visible())) owner = nullptr;
@@ -434,6 +451,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     // A shown form that the program moves or grows stays on the screen.
     if (Visible() && qt::WidgetOf(this)->isVisible()) KeepOnScreen(left, top, width, height);
     TWinControl::SetBounds(left, top, width, height);
+    // Grown to cover the screen or shrunk from it, the form is the
+    // desktop's full-screen window or no more.
+    if (resized && Visible() && qt::WidgetOf(this)->isVisible())
+        qt::ApplyDesktopRole(qt::WidgetOf(this), DesktopRoleOf(*this));
     if (resized && OnResize) Fire(OnResize, this);
 }
 
@@ -511,7 +532,7 @@ void TForm::SetVisible(bool visible) {
         // the focus to its first control with a tab stop.
         if (!activeControl_ && !stops.empty()) activeControl_ = stops.front();
         if (!modal_) TakeOwner(nullptr);
-        ApplyFrameHints();
+        TellTheDesktop();
         qt::WidgetOf(this)->show();
         if (QWidget* active = qt::WidgetOf(activeControl_)) {
             active->setFocus();
@@ -520,7 +541,7 @@ void TForm::SetVisible(bool visible) {
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
-        const bool hadTheKeys = QApplication::activeWindow() == qt::WidgetOf(this);
+        const bool hadTheKeys = qt::HasTheKeys(qt::WidgetOf(this));
         qt::WidgetOf(this)->hide();
         // The keys go back to the owner, as a window manager hands them on;
         // without one they would stay with nobody.
@@ -621,12 +642,19 @@ void TForm::SetFocus() {
     FocusActiveControl();
 }
 
-void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized) {
+void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized, bool fullScreen) {
     QWidget* w = qt::WidgetOf(this);
-    // A form of fixed size keeps its size and place.
-    if (maximized && qt::IsFixedSize(borderStyle_))
+    // A form of fixed size keeps its size and place: it is not maximised,
+    // and full screen only where its own bounds make it so.
+    const bool fixedSize = qt::IsFixedSize(borderStyle_);
+    if (!minimized && fixedSize && (maximized || (fullScreen && !DesktopRoleOf(*this).fullScreen)))
         QMetaObject::invokeMethod(
-            w, [w] { w->showNormal(); }, Qt::QueuedConnection);
+            w,
+            [this, w] {
+                w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+                qt::ApplyDesktopRole(w, DesktopRoleOf(*this));
+            },
+            Qt::QueuedConnection);
     // A modal box is never lost apart from its owner: it goes down with
     // its owner's window and comes back with it.
     if (minimized && modal_ && owner_ && !qt::WidgetOf(owner_)->isMinimized()) qt::WidgetOf(owner_)->showMinimized();
@@ -751,13 +779,17 @@ int TApplication::MessageBox(const String& text, const String& caption, unsigned
 }
 
 namespace detail {
-void ShowDefaultErrorBox(const String& message) {
-    String caption = Application->Title;
-    if (caption.empty()) {
-        caption = ExtractFileName(Application->ExeName());
-        if (caption.size() > 4 && caption.substr(caption.size() - 4) == ".exe") caption.resize(caption.size() - 4);
+String ApplicationTitle() {
+    String title = Application->Title;
+    if (title.empty()) {
+        title = ExtractFileName(Application->ExeName());
+        if (title.size() > 4 && title.substr(title.size() - 4) == ".exe") title.resize(title.size() - 4);
     }
-    AskBox({"ErrorBox", caption, message, MB_OK | MB_ICONERROR, MB_ICONERROR});
+    return title;
+}
+
+void ShowDefaultErrorBox(const String& message) {
+    AskBox({"ErrorBox", ApplicationTitle(), message, MB_OK | MB_ICONERROR, MB_ICONERROR});
 }
 }  // namespace detail
 

@@ -90,8 +90,9 @@ public:
     void Restore();
     void Minimize();
     void FocusActiveControl();  // when the form's own window gets the focus
-    // The window manager minimised, restored or maximised the window.
-    void WindowStateChangedByDesktop(bool minimized, bool maximized);
+    // The window manager minimised, restored, maximised the window or made
+    // it full screen.
+    void WindowStateChangedByDesktop(bool minimized, bool maximized, bool fullScreen);
     // The window manager made the window the active one.
     void ActivatedByDesktop();
     // Moves the focus to the next (or previous) control with a tab stop;
@@ -104,7 +105,8 @@ private:
     void ApplyGeometry() override;
     void ColorChanged() override;
     void ApplyWindowFlags();
-    void ApplyFrameHints();
+    // The frame hints and the desktop role, told before each showing.
+    void TellTheDesktop();
     // The window this one stands in front of and is minimised with: the
     // one that had the keys for a modal showing, else the main form.
     void TakeOwner(TForm* owner);

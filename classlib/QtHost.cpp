@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "DesktopWindow.h"
 #include "Forms.h"
 #include "LayerDetail.h"
 #include "MediaBackend.h"
@@ -162,6 +163,7 @@ public:
                         ActiveWindowForBox());
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(b.escape);
+        qt::ApplyDesktopRole(&box, {});  // a box has no task bar entry
         NestedLoopScope scope;
         return WindowsAnswer(b, box.exec());
     }

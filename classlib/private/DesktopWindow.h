@@ -42,6 +42,25 @@ bool IsFixedSize(TFormBorderStyle style);
 // Writes the hints on the window (made if need be).
 void ApplyFrameHints(QWidget* window, FrameHints hints);
 
+// What a window is to the desktop beyond its frame. The window that stands
+// for the program has its task bar entry, captioned with the program's
+// title; every other window is left out of task bars and pagers. A
+// full-screen window is the desktop's own (`_NET_WM_STATE_FULLSCREEN`),
+// which window managers put above their panels.
+struct DesktopRole {
+    bool fullScreen = false;
+    bool inTaskBar = false;
+    QString taskBarCaption;  // of the window in the task bar
+};
+
+// Tells the role: before the window is mapped in its state, and a change
+// of the full-screen state of a shown window through the window manager.
+void ApplyDesktopRole(QWidget* window, const DesktopRole& role);
+
+// Whether the window has the keys: it is the active window, or it holds
+// the X input focus (asked for and not yet told to the toolkit).
+bool HasTheKeys(QWidget* window);
+
 // Who asks for the keys. The program itself takes them only while they are
 // its own (one of its windows or nobody's has them); when a program it
 // started has ended, the keys that pupil gave to that program come back.

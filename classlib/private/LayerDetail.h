@@ -62,6 +62,8 @@ bool SpawnAndWait(const String& program, const std::vector<String>& args, const 
 
 // The dispatch point's ends, defined with the application object.
 void ShowDefaultErrorBox(const String& message);
+// The application's title, or the program's name while it has none.
+String ApplicationTitle();
 void HaltApplication();
 bool ApplicationTerminated();
 

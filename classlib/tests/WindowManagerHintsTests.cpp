@@ -116,10 +116,10 @@ TEST(FormOwner, AModalBoxIsMinimisedAndRestoredWithItsOwner) {
     bool ownerWentDown = false, boxCameBack = false;
     testkit::OnNextModal([&](TForm& shown) {
         WidgetOf(&shown)->showMinimized();
-        shown.WindowStateChangedByDesktop(true, false);
+        shown.WindowStateChangedByDesktop(true, false, false);
         ownerWentDown = WidgetOf(main)->isMinimized();
         WidgetOf(main)->showNormal();
-        main->WindowStateChangedByDesktop(false, false);
+        main->WindowStateChangedByDesktop(false, false, false);
         boxCameBack = !WidgetOf(&shown)->isMinimized();
         shown.SetModalResult(mrOk);
     });
