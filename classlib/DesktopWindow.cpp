@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace cl::qt {
@@ -51,6 +52,10 @@ namespace {
 // How long the server's time is waited for: it comes back within a
 // millisecond from a server that runs.
 constexpr std::chrono::milliseconds kServerTimeLimit{250};
+
+// A request to the window manager comes from the application itself (not
+// from a pager or task bar).
+constexpr uint32_t kByTheApplication = 1;
 
 // The atoms the layer uses, interned once per program.
 enum class XAtom : size_t {
@@ -107,6 +112,18 @@ public:
             value = *static_cast<uint32_t*>(xcb_get_property_value(r));
         std::free(r);
         return value;
+    }
+
+    // A request about one of our windows to the window manager.
+    void Ask(xcb_window_t window, XAtom request, std::initializer_list<uint32_t> data) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom(request);
+        std::copy(data.begin(), data.end(), message.data.data32);
+        xcb_send_event(qt, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
     }
 
     // A window's list of atoms (its states), empty when it has none.
@@ -273,6 +290,12 @@ void ApplyDesktopRole(QWidget* window, const DesktopRole& role) {
     const Qt::WindowStates wanted = role.fullScreen ? states | Qt::WindowFullScreen : states & ~Qt::WindowFullScreen;
     if (wanted != states) window->setWindowState(wanted);
     const auto id = static_cast<xcb_window_t>(window->winId());
+    if (wanted != states && window->isVisible()) {
+        // Asked here too: until the toolkit hears that the window is mapped
+        // it only writes the property, which a window manager that has
+        // mapped the window does not read again.
+        x->Ask(id, XAtom::State, {role.fullScreen ? 1u : 0u, x->Atom(XAtom::StateFullScreen), 0, kByTheApplication});
+    }
     if (!window->isVisible()) {
         // The window manager reads the states when it maps the window; the
         // toolkit adds its own to what is written here.
@@ -349,15 +372,7 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
             xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, timeWindow, x->Atom(XAtom::UserTime), XCB_ATOM_CARDINAL,
                                 32, 1, &now);
         }
-        xcb_client_message_event_t activate{};
-        activate.response_type = XCB_CLIENT_MESSAGE;
-        activate.format = 32;
-        activate.window = id;
-        activate.type = x->Atom(XAtom::ActiveWindow);
-        activate.data.data32[0] = 1;  // asked for by the application itself
-        activate.data.data32[1] = now;
-        xcb_send_event(x->qt, 0, x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&activate));
+        x->Ask(id, XAtom::ActiveWindow, {kByTheApplication, now});
     } else {
         // A window not on the screen cannot take the focus; the error is ours
         // to drop rather than Qt's to report.
