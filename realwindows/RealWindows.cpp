@@ -6,7 +6,8 @@
 // - every trainer at every level whose window size changes: the client
 //   size and the frame's corner, on a 1024 x 768 and a 1280 x 1024 screen,
 //   several starts each (a window manager's late answers come and go);
-// - the games fill the screen;
+// - the games fill the screen, as the desktop's full-screen window;
+// - the game-over windows have the keyboard, and Tab and Space close them;
 // - every window names its program in WM_CLASS;
 // - the keyboard is back in the maze game after its trainer ended, with no
 //   click or focus request from outside;
@@ -127,6 +128,7 @@ public:
                 failures << TrainerWindows();
                 failures << GamesFillTheScreen();
                 failures << KeyboardBackAfterTrainer();
+                failures << GameOverTakesTheKeys();
                 failures << HintBoxShownTwice();
                 failures << ModalMinimisedWithItsOwner();
                 display_.reset();
@@ -275,11 +277,90 @@ private:
                 failures << where + ": no window \"" + game.title + "\" shows" + Instead(*process);
             else if (place->client != QRect(QPoint(0, 0), display_->Size()))
                 failures << where + ": " + Describe(*place) + ", not the whole screen";
+            else if (manager_ != WindowManager::Bare && !FullScreen(window))
+                failures << where + ": not the desktop's full-screen window, which stands above the panels (" +
+                                StatesOf(window) + ")";
             else
                 failures << CheckClass(*game.program, window);
             End(*process);
         }
         Say("games: checked");
+        return failures;
+    }
+
+    // The window's _NET_WM_STATE as xprop shows it.
+    QString StatesOf(const QString& window) const {
+        const auto text = display_->Run("xprop", {"-id", window, "_NET_WM_STATE"});
+        return text ? QString::fromLatin1(*text).trimmed() : QString();
+    }
+    // A full-screen window is put above the desktop's panels.
+    bool FullScreen(const QString& window) const {
+        return WaitFor([&] { return StatesOf(window).contains("_NET_WM_STATE_FULLSCREEN"); }, kWindowTimeoutMs);
+    }
+
+    // "EXIT" in a game, "Yes" in "Confirm exit" (with the box given the
+    // keyboard), and whatever box comes before the table with Return: the
+    // game-over window then has the keyboard with no click or focus request
+    // from outside (on a bare X server too), and Tab and Space press its
+    // "Close this window", which ends the game.
+    QStringList GameOverTakesTheKeys() const {
+        struct Game {
+            const Program* program;
+            QString title;
+            QStringList boxesBeforeTheTable;
+        };
+        const Game games[] = {{&kWimbrel, "Tumbul on the maze", {}}, {&kTrevast, "Three in line", {""}}};
+        QStringList failures;
+        for (const Game& game : games) {
+            auto process = Start(*game.program, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"});
+            const QString where = QString("the game-over window of %1 (%2, %3 x %4)")
+                                      .arg(game.program->exe, NameOf(manager_))
+                                      .arg(display_->Size().width())
+                                      .arg(display_->Size().height());
+            const auto fail = [&](const QString& what) {
+                failures << where + ": " + what + Instead(*process);
+                End(*process);
+            };
+            QString window;
+            if (!SettledPlace(*process, game.title, &window)) {
+                fail("the game does not show");
+                continue;
+            }
+            display_->ClickAt(display_->Size().width() - 29, 20);  // "EXIT"
+            if (!WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs)) {
+                fail("\"EXIT\" asks nothing");
+                continue;
+            }
+            display_->PressKeyIn("Confirm exit", "Return");  // Yes
+            bool boxesAnswered = true;
+            for (const QString& box : game.boxesBeforeTheTable) {
+                // Named by the process: an untitled box's name is also that of frames.
+                QStringList ids;
+                boxesAnswered = boxesAnswered &&
+                                WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).isEmpty(); },
+                                        kWindowTimeoutMs);
+                if (!boxesAnswered) break;
+                display_->Run("xdotool", {"windowfocus", "--sync", ids.first()});
+                display_->Run("xdotool", {"key", "--clearmodifiers", "Return"});
+            }
+            const auto shrunk = [&] {
+                const auto place = display_->PlaceOf(window);
+                return place && place->client.size() == QSize(382, 456);
+            };
+            if (!boxesAnswered || !WaitFor(shrunk, kWindowTimeoutMs)) {
+                fail("no game-over window shows");
+                continue;
+            }
+            if (!WaitFor([&] { return display_->HasTheKeyboard(game.title); }, 10000)) {
+                fail("the game-over window has not the keyboard (it is with \"" +
+                     display_->TitleOf(display_->FocusedWindow()) + "\")");
+                continue;
+            }
+            display_->Run("xdotool", {"key", "--clearmodifiers", "Tab"});  // to whatever has the keyboard
+            display_->Run("xdotool", {"key", "--clearmodifiers", "space"});
+            if (!process->waitForFinished(kWindowTimeoutMs)) fail("Tab and Space do not press \"Close this window\"");
+        }
+        Say("game-over windows: checked");
         return failures;
     }
 
