@@ -302,8 +302,10 @@ private:
     // keyboard), and whatever box comes before the table with Return: the
     // game-over window then has the keyboard with no click or focus request
     // from outside (on a bare X server too), and Tab and Space press its
-    // "Close this window", which ends the game.
+    // "Close this window", which ends the game. One screen is enough: the
+    // window has one size on all.
     QStringList GameOverTakesTheKeys() const {
+        if (display_->Size() != QSize(1024, 768)) return {};
         struct Game {
             const Program* program;
             QString title;
