@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "Journal.h"
 #include "MediaPlayer.h"
@@ -19,19 +23,6 @@
 
 namespace fs = std::filesystem;
 using cl::String;
-
-// Qt's audio service keeps what the sound-server client library allocated
-// when no sound server answers, and GStreamer's plugins (whichever the
-// machine has installed: the Vulkan device provider, for one) keep what they
-// allocated through glib while loading or probing. None of it is ours to
-// free. The leak checker's fast unwinder stops in glib's frames, so those
-// can only be named by glib itself and by the C library's formatter that
-// the provider's error text was made with.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libpulse.so\n"
-           "leak:libglib-2.0.so\n"
-           "leak:__vasprintf_internal\n";
-}
 
 namespace {
 
@@ -125,6 +116,36 @@ void WriteWave(const fs::path& path, int milliseconds) {
     for (uint32_t i = 0; i < samples; ++i) PutLE(out, (i / 8) % 2 ? 0x2000 : 0xE000, 2);
 }
 
+// A sound server that takes every connection and never answers.
+class SilentServer {
+public:
+    explicit SilentServer(const fs::path& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        listening_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        bound_ =
+            bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(listening_, 64) == 0;
+        if (bound_)
+            accepting_ = std::thread([this] {
+                for (int held; (held = accept(listening_, nullptr, nullptr)) >= 0;) held_.push_back(held);
+            });
+    }
+    ~SilentServer() {
+        shutdown(listening_, SHUT_RDWR);
+        if (accepting_.joinable()) accepting_.join();
+        close(listening_);
+        for (int held : held_) close(held);
+    }
+    bool Listening() const { return bound_; }
+
+private:
+    int listening_ = -1;
+    bool bound_ = false;
+    std::vector<int> held_;
+    std::thread accepting_;
+};
+
 class RealPlayer : public WithApplication {
 protected:
     void SetUp() override {
@@ -187,6 +208,32 @@ TEST_F(RealPlayer, StaysSilentForFilesItCannotPlay) {
         EXPECT_TRUE(WaitForMode(player, cl::mpStopped, 5000)) << file;
         EXPECT_NO_THROW(player.Stop());
     }
+}
+
+// The sound system is asked from the module's own thread: a server that
+// takes the connection and never answers holds none of the player's calls
+// (a call that never came back would end the test by the watchdog), and a
+// voice it holds is not reported as playing for ever.
+TEST_F(RealPlayer, NoCallWaitsForASoundServerThatNeverAnswers) {
+    const fs::path socket = folder_ / "server";
+    SilentServer server(socket);
+    ASSERT_TRUE(server.Listening());
+    setenv("PULSE_SERVER", ("unix:" + socket.string()).c_str(), 1);
+    const fs::path waves[] = {folder_ / "First.wav", folder_ / "Second.wav"};
+    for (const fs::path& wave : waves) WriteWave(wave, 150);
+
+    cl::TMediaPlayer player;
+    for (int round = 0; round < 40; ++round) {
+        player.FileName = waves[round % 2].string();
+        player.Open();
+        player.Play();
+        (void)player.Mode();
+        if (round % 4 == 3) player.Stop();
+        QCoreApplication::processEvents();
+    }
+    player.Play();
+    EXPECT_TRUE(WaitForMode(player, cl::mpStopped, 10000)) << "the voice the server holds ends";
+    unsetenv("PULSE_SERVER");
 }
 
 TEST_F(RealPlayer, OpeningTheSameFileAgainLoadsItAfresh) {
