@@ -5,10 +5,9 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config      # compiler and build
-  qt6-base-dev qt6-multimedia-dev       # the window toolkit under the class-library layer, and sound
+  qt6-base-dev qt6-multimedia-dev       # the window toolkit under the class-library layer, and its audio output
   qt6-base-private-dev                  # the test kit sizes the headless screen
   libxcb1-dev                           # the layer's window-manager hints and focus requests
-  gstreamer1.0-plugins-good             # decodes the wave files for Qt's media backend
   libjpeg62-turbo-dev                   # JPEG level backgrounds
   libgtest-dev                          # the tests
   clang-14 libclang-rt-14-dev ninja-build  # scripts/fuzz.sh: libFuzzer and the sanitizers for clang, its build tool
