@@ -9,7 +9,7 @@
 // built here with the game's own generator, so the door's place is known
 // before the game shows it, and no animal or timing changes the way to it.
 //
-//   zentivo_end_to_end <staged suite folder> <stand-in program> [bare|openbox|metacity]
+//   zentivo_end_to_end <staged suite folder> <stand-in program> [bare|openbox|metacity|icewm]
 //
 // The run takes place on a bare X server, or under the window manager named.
 // Exit code 0: passed; 1: failed; 77: skipped (the maze game is not staged,
@@ -37,6 +37,8 @@ using namespace realx;
 using namespace mazeview;
 
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
+// How long a window or an answer may take on a loaded machine.
+constexpr int kTimeoutMs = 60000;
 
 // The stand-in in a trainer's place reads the player's name file, and
 // answers every question as solved.
@@ -110,6 +112,12 @@ public:
     }
 
 private:
+    // The window of this title once the program and the window manager
+    // have answered everything asked before.
+    bool Settled(const QString& title) const {
+        const auto window = display_.WaitForWindow(title, 0, kTimeoutMs);
+        return window && display_.SettledPlace(*window, kTimeoutMs).has_value();
+    }
     QString Suite(const QString& relative) const { return folder_.path() + "/" + relative; }
 
     // The staged launcher and maze game, with the stand-in in place of the trainers.
@@ -136,8 +144,7 @@ private:
         launcher_.setWorkingDirectory("/");  // the programs find their folders without it
         launcher_.start(Suite("Zentivo.exe"), {});
         Check(launcher_.waitForStarted(5000), "Zentivo.exe does not start");
-        Check(WaitFor([&] { return display_.WindowShown("Zentivo"); }, 15000), "the launcher's window does not show");
-        Pause(500);
+        Check(Settled("Zentivo"), "the launcher's window does not show");
     }
 
     // The launcher's fixed layout (client coordinates): the round marks of
@@ -149,7 +156,7 @@ private:
         for (QPoint p : {openMaze, leastCommonMultiple, start})
             display_.ClickAt(origin->x() + p.x(), origin->y() + p.y());
 
-        Check(WaitFor([&] { return ChildOf(launcher_.processId()).has_value(); }, 10000),
+        Check(display_.WaitFor([&] { return ChildOf(launcher_.processId()).has_value(); }, kTimeoutMs),
               "\"Start\" starts no game (were both choices made?)");
         gamePid_ = *ChildOf(launcher_.processId());
         const QStringList expected = {Suite("Wimbrel/Wimbrel.exe"), "Dovrane\\Dovrane.exe", "LCM", "SOUND", "OPEN"};
@@ -157,9 +164,8 @@ private:
         Check(FolderOf(gamePid_) == QFileInfo(Suite("Wimbrel")).canonicalFilePath(),
               "the game runs in " + FolderOf(gamePid_));
         Check(ReadFile(Suite("Gamer.nam")) == "Guest", "\"Gamer.nam\" holds \"" + ReadFile(Suite("Gamer.nam")) + "\"");
-        Check(WaitFor([&] { return display_.WindowShown("Tumbul on the maze"); }, 15000), "the maze does not show");
-        Pause(1000);
-        Check(WaitFor([&] { return display_.HasTheKeyboard("Tumbul on the maze"); }, 5000),
+        Check(Settled("Tumbul on the maze"), "the maze does not show");
+        Check(display_.WaitFor([&] { return display_.HasTheKeyboard("Tumbul on the maze"); }, kTimeoutMs),
               "the started game's window does not have the keys");
         Say("the launcher started the maze game with its four arguments from its folder");
     }
@@ -168,17 +174,25 @@ private:
     // question through the stand-in trainer.
     void AskAQuestionInTheGame() {
         const auto pictures = LoadCellPictures(Suite("Wimbrel/Images"));
-        const View view = ReadView(display_.Screenshot(), pictures, display_.Size());
-        Check(view[1][1] == Cell::Hero, "the hero is not at the start of the maze");
         const QPoint door = maze_.door;
+        // The window may be shown before its first painting is on the screen.
+        View view{};
+        display_.WaitFor(
+            [&] {
+                view = ReadView(display_.Screenshot(), pictures, display_.Size());
+                return view[1][1] == Cell::Hero && view[door.x()][door.y()] == Cell::Door;
+            },
+            kTimeoutMs);
+        Check(view[1][1] == Cell::Hero, "the hero is not at the start of the maze");
         Check(view[door.x()][door.y()] == Cell::Door,
               QString("the seeded maze shows no door at view cell (%1, %2)").arg(door.x()).arg(door.y()));
         const QPoint doorCentre = CellCentre(door, display_.Size());
         display_.ClickAt(doorCentre.x(), doorCentre.y());
 
-        Check(WaitFor([&] { return display_.WindowShown("Confirm"); }, 15000), "the door asks no question");
+        Check(display_.WaitFor([&] { return display_.WindowShown("Confirm"); }, kTimeoutMs),
+              "the door asks no question");
         Check(display_.PressKeyIn("Confirm", "Return"), "the door's question cannot be answered");  // OK
-        Check(WaitFor([&] { return !StartsRecordedIn(Suite("Dovrane")).empty(); }, 15000),
+        Check(display_.WaitFor([&] { return !StartsRecordedIn(Suite("Dovrane")).empty(); }, kTimeoutMs),
               "the question did not reach the trainer");
         const standin::Start trainer = StartsRecordedIn(Suite("Dovrane")).front();
         const QStringList args = FromLocal(trainer.args);
@@ -193,32 +207,32 @@ private:
 
         // The game reads the answer and erases it; the solved door lets the
         // hero onto its cell.
-        Check(WaitFor([&] { return !QFile::exists(Suite("Dovrane/Return.ret")); }, 10000),
+        Check(display_.WaitFor([&] { return !QFile::exists(Suite("Dovrane/Return.ret")); }, kTimeoutMs),
               "the game did not take the trainer's answer");
-        Check(WaitFor(
+        Check(display_.WaitFor(
                   [&] {
                       return ReadView(display_.Screenshot(), pictures, display_.Size())[door.x()][door.y()] ==
                              Cell::Hero;
                   },
-                  10000),
+                  kTimeoutMs),
               "the solved question did not let the hero onto the door's cell");
         Say("the answer came back: the hero stands on the door's cell");
     }
 
     void EndTheGameAndTheLauncher() {
         kill(static_cast<pid_t>(gamePid_), SIGTERM);
-        Check(WaitFor([&] { return !ChildOf(launcher_.processId()).has_value(); }, 10000), "the game does not end");
+        Check(display_.WaitFor([&] { return !ChildOf(launcher_.processId()).has_value(); }, kTimeoutMs),
+              "the game does not end");
         gamePid_ = 0;
         Check(launcher_.state() == QProcess::Running, "the launcher ended with the game");
         // A window manager shows the restored launcher a little later.
-        Check(WaitFor([&] { return display_.WindowShown("Zentivo"); }, 10000), "the launcher does not come back");
-        Pause(500);
+        Check(Settled("Zentivo"), "the launcher does not come back");
         const auto origin = display_.WindowOrigin("Zentivo");
         Check(origin.has_value(), "the launcher's window is gone");
         display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
-        Check(WaitFor([&] { return display_.WindowShown("Confirm exit"); }, 5000), "no exit question");
+        Check(display_.WaitFor([&] { return display_.WindowShown("Confirm exit"); }, kTimeoutMs), "no exit question");
         Check(display_.PressKeyIn("Confirm exit", "Return"), "the exit question cannot be answered");  // Yes
-        Check(launcher_.waitForFinished(10000), "the launcher does not end on \"Yes\"");
+        Check(launcher_.waitForFinished(kTimeoutMs), "the launcher does not end on \"Yes\"");
         Say("the launcher came back after the game and ended on \"Exit the program\"");
     }
 
@@ -239,7 +253,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const auto manager = WindowManagerNamed(argc == 4 ? argv[3] : "bare");
     if ((argc != 3 && argc != 4) || !manager) {
-        Say("usage: zentivo_end_to_end <staged suite folder> <stand-in program> [bare|openbox|metacity]");
+        Say("usage: zentivo_end_to_end <staged suite folder> <stand-in program> [" + ManagerNames() + "]");
         return kFail;
     }
     return EndToEnd(argv[1], argv[2], *manager).Run();

@@ -1,7 +1,7 @@
 // What a pupil sees of the suite's windows on a real X server, under a
 // window manager or on a bare server: each program is started as its
 // callers start it, from its own folder of a copy of the staged suite, and
-// its windows are read back through the X tools.
+// its windows are read back through the harness's X connection.
 //
 // - every trainer at every level whose window size changes: the client
 //   size and the frame's corner, on a 1024 x 768 and a 1280 x 1024 screen,
@@ -10,7 +10,8 @@
 // - the game-over windows have the keyboard, and Tab and Space close them;
 // - every window names its program in WM_CLASS;
 // - the keyboard is back in the maze game after its trainer ended, with no
-//   click or focus request from outside;
+//   click or focus request from outside (in the game started for the case
+//   above);
 // - the trainers' hint box, hidden and shown again, stands where it stood;
 // - under openbox, a modal box minimised from its title bar takes its owner
 //   along, and both come back when the owner is restored.
@@ -18,7 +19,12 @@
 // A case of its own is a function returning its failures, called for each
 // screen from Run() (as TrainerWindows and GamesFillTheScreen are).
 //
-//   suite_real_windows <staged suite folder> <bare|openbox|metacity>
+// Each check waits for what it checks: a window counts once the program
+// and the window manager have answered everything asked before (see
+// Display::SettledPlace). The cases share one X server and window manager
+// for each screen size.
+//
+//   suite_real_windows <staged suite folder> <bare|openbox|metacity|icewm>
 //
 // Exit code 0: passed; 1: failed; 77: skipped (a program is not staged, or
 // no X server, window manager or X tool is at hand).
@@ -47,9 +53,8 @@ constexpr int kStartsPerCase = 2;
 // Programs started at once on one display: the window manager answers
 // several at a time, as on a loaded desktop.
 constexpr int kProgramsAtOnce = 3;
-// A window's geometry counts once it has held still this long.
-constexpr int kSettleMs = 600;
-constexpr int kWindowTimeoutMs = 20000;
+// How long a window may take to show, or to settle, on a loaded machine.
+constexpr int kWindowTimeoutMs = 60000;
 
 struct Program {
     const char* folder;  // in the suite folder
@@ -120,6 +125,9 @@ public:
         QStringList failures;
         try {
             StageSuite();
+            const auto maze = mazeview::FindKnownMaze();
+            Check(maze.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
+            maze_ = *maze;
             for (QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
                 display_ = std::make_unique<Display>(screen.width(), screen.height(), manager_);
                 // The tools are there: a display that does not start is a fault.
@@ -127,7 +135,6 @@ public:
                 Say(QString("== %1 x %2 under %3").arg(screen.width()).arg(screen.height()).arg(NameOf(manager_)));
                 failures << TrainerWindows();
                 failures << GamesFillTheScreen();
-                failures << KeyboardBackAfterTrainer();
                 failures << GameOverTakesTheKeys();
                 failures << HintBoxShownTwice();
                 failures << ModalMinimisedWithItsOwner();
@@ -176,7 +183,7 @@ private:
                 .arg(process.exitCode())
                 .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
         QStringList titles;
-        for (const QString& window : display_->WindowsOf(process.processId()))
+        for (WindowId window : display_->WindowsOf(process.processId()))
             titles << "\"" + display_->TitleOf(window) + "\"";
         return " (it shows " + (titles.isEmpty() ? QString("no window") : titles.join(", ")) + ")";
     }
@@ -187,25 +194,15 @@ private:
         process.waitForFinished(5000);
     }
 
-    // The window of this title of the process, once its place has held still.
-    std::optional<WindowPlace> SettledPlace(const QProcess& process, const QString& title, QString* window) const {
-        QStringList ids;
-        if (!WaitFor([&] { return !(ids = display_->Windows(title, process.processId())).isEmpty(); },
-                     kWindowTimeoutMs))
-            return std::nullopt;
-        std::optional<WindowPlace> last;
-        int stillMs = 0;
-        for (int waited = 0; waited < kWindowTimeoutMs && stillMs < kSettleMs; waited += 100) {
-            const auto now = display_->PlaceOf(ids.first());
-            stillMs = now && last && now->client == last->client && now->frame == last->frame ? stillMs + 100 : 0;
-            last = now;
-            Pause(100);
-        }
-        if (window) *window = ids.first();
-        return last;
+    // The window of this title of the process, once it has settled.
+    std::optional<WindowPlace> SettledPlace(const QProcess& process, const QString& title, WindowId* window) const {
+        const auto id = display_->WaitForWindow(title, process.processId(), kWindowTimeoutMs);
+        if (!id) return std::nullopt;
+        if (window) *window = *id;
+        return display_->SettledPlace(*id, kWindowTimeoutMs);
     }
 
-    QStringList CheckClass(const Program& program, const QString& window) const {
+    QStringList CheckClass(const Program& program, WindowId window) const {
         const QStringList expected = {program.instance, program.className};
         const QStringList named = display_->ClassOf(window);
         if (named == expected) return {};
@@ -231,7 +228,7 @@ private:
             for (size_t i = first; i < end; ++i) {
                 const WindowCase& c = *runs[i];
                 QProcess& process = *started[i - first];
-                QString window;
+                WindowId window = 0;
                 const auto place = SettledPlace(process, c.title, &window);
                 const QString where = QString("%1 (%2 x %3)")
                                           .arg(Describe(c))
@@ -266,8 +263,10 @@ private:
         };
         QStringList failures;
         for (const Game& game : games) {
-            auto process = Start(*game.program, game.args);
-            QString window;
+            // The maze game is started on the known maze, for the keyboard case that follows.
+            const bool maze = game.program == &kWimbrel;
+            auto process = Start(*game.program, game.args, maze ? std::optional(maze_.seed) : std::nullopt);
+            WindowId window = 0;
             const auto place = SettledPlace(*process, game.title, &window);
             const QString where = QString("%1 (%2 x %3)")
                                       .arg(game.program->exe)
@@ -282,6 +281,7 @@ private:
                                 StatesOf(window) + ")";
             else
                 failures << CheckClass(*game.program, window);
+            if (place && maze) failures << KeyboardBackAfterTrainer(*process);
             End(*process);
         }
         Say("games: checked");
@@ -289,13 +289,13 @@ private:
     }
 
     // The window's _NET_WM_STATE as xprop shows it.
-    QString StatesOf(const QString& window) const {
-        const auto text = display_->Run("xprop", {"-id", window, "_NET_WM_STATE"});
+    QString StatesOf(WindowId window) const {
+        const auto text = display_->Run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
         return text ? QString::fromLatin1(*text).trimmed() : QString();
     }
     // A full-screen window is put above the desktop's panels.
-    bool FullScreen(const QString& window) const {
-        return WaitFor([&] { return StatesOf(window).contains("_NET_WM_STATE_FULLSCREEN"); }, kWindowTimeoutMs);
+    bool FullScreen(WindowId window) const {
+        return display_->WaitFor([&] { return StatesOf(window).contains("_NET_WM_STATE_FULLSCREEN"); }, kWindowTimeoutMs);
     }
 
     // "EXIT" in a game, "Yes" in "Confirm exit" (with the box given the
@@ -323,13 +323,13 @@ private:
                 failures << where + ": " + what + Instead(*process);
                 End(*process);
             };
-            QString window;
+            WindowId window = 0;
             if (!SettledPlace(*process, game.title, &window)) {
                 fail("the game does not show");
                 continue;
             }
             display_->ClickAt(display_->Size().width() - 29, 20);  // "EXIT"
-            if (!WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs)) {
+            if (!display_->WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs)) {
                 fail("\"EXIT\" asks nothing");
                 continue;
             }
@@ -337,12 +337,12 @@ private:
             bool boxesAnswered = true;
             for (const QString& box : game.boxesBeforeTheTable) {
                 // Named by the process: an untitled box's name is also that of frames.
-                QStringList ids;
+                std::vector<WindowId> ids;
                 boxesAnswered = boxesAnswered &&
-                                WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).isEmpty(); },
+                                display_->WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).empty(); },
                                         kWindowTimeoutMs);
                 if (!boxesAnswered) break;
-                display_->Run("xdotool", {"windowfocus", "--sync", ids.first()});
+                display_->Run("xdotool", {"windowfocus", "--sync", QString::number(ids.front())});
                 display_->Run("xdotool", {"key", "--clearmodifiers", "Return"});
             }
             const auto shrunk = [&] {
@@ -353,7 +353,7 @@ private:
                 fail("no game-over window shows");
                 continue;
             }
-            if (!WaitFor([&] { return display_->HasTheKeyboard(game.title); }, 10000)) {
+            if (!display_->WaitFor([&] { return display_->HasTheKeyboard(game.title); }, 10000)) {
                 fail("the game-over window has not the keyboard (it is with \"" +
                      display_->TitleOf(display_->FocusedWindow()) + "\")");
                 continue;
@@ -366,49 +366,52 @@ private:
         return failures;
     }
 
-    // The pupil walks the hero of a seeded maze to a door, agrees to the
-    // question, and ends the trainer with its "EXIT" button. Without a click
-    // or a focus request, the game's window then has the keyboard, and an
-    // arrow key typed towards the door asks the door's question again. The
-    // first level's view fits the larger screen only.
-    QStringList KeyboardBackAfterTrainer() const {
+    // In the maze game shown on the known maze, the pupil walks the hero to
+    // the door, agrees to the question, and ends the trainer with its
+    // "EXIT" button. Without a click or a focus request, the game's window
+    // then has the keyboard, and an arrow key typed towards the door asks
+    // the door's question again. The first level's view fits the larger
+    // screen only.
+    QStringList KeyboardBackAfterTrainer(QProcess& game) const {
         using namespace mazeview;
         if (display_->Size() != QSize(1280, 1024)) return {};
         const QString gameTitle = "Tumbul on the maze", trainerTitle = "Least Common Multiple";
-        const auto maze = FindKnownMaze();
-        Check(maze.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
+        const KnownMaze* maze = &maze_;
         const QString where =
             QString("the keyboard after the trainer (seed %1, %2)").arg(maze->seed).arg(NameOf(manager_));
-        auto game = Start(kWimbrel, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"}, maze->seed);
         QStringList failures;
         const auto fail = [&](const QString& what) {
             failures << where + ": " + what;
-            End(*game);
             return failures;
         };
-        if (!SettledPlace(*game, gameTitle, nullptr)) return fail("the maze does not show" + Instead(*game));
         const auto pictures = LoadCellPictures(Suite("Wimbrel/Images"));
         const auto view = [&] { return ReadView(display_->Screenshot(), pictures, display_->Size()); };
-        if (view()[maze->door.x()][maze->door.y()] != Cell::Door) return fail("the seeded maze shows no door");
+        if (!display_->WaitFor([&] { return view()[maze->door.x()][maze->door.y()] == Cell::Door; }, kWindowTimeoutMs))
+            return fail("the seeded maze shows no door");
         const QPoint door = CellCentre(maze->door, display_->Size());
         display_->ClickAt(door.x(), door.y());
-        if (!WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
+        if (!display_->WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
             return fail("the door asks no question");
         display_->PressKeyIn("Confirm", "Return");  // OK
-        if (!WaitFor([&] { return display_->WindowShown(trainerTitle); }, kWindowTimeoutMs))
+        if (!display_->WaitFor([&] { return display_->WindowShown(trainerTitle); }, kWindowTimeoutMs))
             return fail("the trainer's window does not show");
-        Pause(kSettleMs);
-        const auto trainer = display_->WindowOrigin(trainerTitle);
-        if (trainer) display_->ClickAt(trainer->x() + 70, trainer->y() + 18);  // "EXIT"
-        if (!WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs))
+        const auto trainerWindow = display_->WaitForWindow(trainerTitle, 0, kWindowTimeoutMs);
+        const auto trainer = trainerWindow ? display_->SettledPlace(*trainerWindow, kWindowTimeoutMs) : std::nullopt;
+        if (trainer) display_->ClickAt(trainer->client.x() + 70, trainer->client.y() + 18);  // "EXIT"
+        if (!display_->WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs))
             return fail("the trainer's \"EXIT\" asks nothing");
         display_->PressKeyIn("Confirm exit", "Return");  // Yes
-        if (!WaitFor([&] { return !ChildOf(game->processId()).has_value(); }, kWindowTimeoutMs))
+        if (!display_->WaitFor([&] { return !ChildOf(game.processId()).has_value(); }, kWindowTimeoutMs))
             return fail("the trainer does not end");
-        if (!WaitFor([&] { return display_->HasTheKeyboard(gameTitle); }, 10000))
+        if (!display_->WaitFor([&] { return display_->HasTheKeyboard(gameTitle); }, kWindowTimeoutMs))
             return fail("the game's window does not get the keyboard back (it is with \"" +
                         display_->TitleOf(display_->FocusedWindow()) + "\")");
-        const auto hero = HeroIn(view());
+        // The game's window is painted again once the trainer's has gone.
+        const auto nextToTheDoor = [&](const std::optional<QPoint>& hero) {
+            return hero && (maze->door - *hero).manhattanLength() == 1;
+        };
+        std::optional<QPoint> hero;
+        display_->WaitFor([&] { return nextToTheDoor(hero = HeroIn(view())); }, kWindowTimeoutMs);
         const QPoint step = hero ? maze->door - *hero : QPoint();
         const QString key = step == QPoint(1, 0)    ? "Right"
                             : step == QPoint(-1, 0) ? "Left"
@@ -416,10 +419,9 @@ private:
                             : step == QPoint(0, -1) ? "Up"
                                                     : "";
         if (key.isEmpty()) return fail("the hero does not stand next to the door");
-        display_->Run("xdotool", {"key", "--clearmodifiers", key});  // to whatever has the keyboard
-        if (!WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
+        display_->PressKey(key);  // to whatever has the keyboard
+        if (!display_->WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
             return fail("the key " + key + " towards the door does not reach the game");
-        End(*game);
         Say("keyboard after the trainer: back in the game");
         return failures;
     }
@@ -442,13 +444,13 @@ private:
         if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) return fail("the trainer does not show");
         display_->PressKeyIn("Least Common Multiple", "4");
         display_->PressKeyIn("Least Common Multiple", "Return");
-        if (!WaitFor([&] { return display_->WindowShown("Prime numbers"); }, kWindowTimeoutMs))
+        if (!display_->WaitFor([&] { return display_->WindowShown("Prime numbers"); }, kWindowTimeoutMs))
             return fail("a wrong prime shows no prime list");
         const auto first = SettledPlace(*trainer, hintTitle, nullptr);
         if (!first) return fail("a wrong prime shows no hint box");
         const auto list = display_->WindowOrigin("Prime numbers");
         if (list) display_->ClickAt(list->x() + 224, list->y() + 20);  // "13"
-        if (!WaitFor([&] { return display_->WindowShown("Multiplication table"); }, kWindowTimeoutMs))
+        if (!display_->WaitFor([&] { return display_->WindowShown("Multiplication table"); }, kWindowTimeoutMs))
             return fail("a wrong pick shows no multiplication table");
         const auto second = SettledPlace(*trainer, hintTitle, nullptr);
         if (!second) return fail("a wrong pick shows no hint box");
@@ -461,15 +463,6 @@ private:
         End(*trainer);
         Say("hint box shown twice: checked");
         return failures;
-    }
-
-    // "Normal" or "Iconic", from the window's WM_STATE.
-    QString StateOf(const QString& window) const {
-        const auto text = display_->Run("xprop", {"-id", window, "WM_STATE"});
-        if (!text) return {};
-        for (const char* state : {"Normal", "Iconic"})
-            if (text->contains(QByteArray("window state: ") + state)) return state;
-        return {};
     }
 
     // The LCM trainer's prime list, minimised as its title bar's button
@@ -485,17 +478,23 @@ private:
             End(*trainer);
             return failures;
         };
-        QString owner, list;
+        WindowId owner = 0, list = 0;
         if (!SettledPlace(*trainer, mainTitle, &owner)) return fail("the trainer does not show");
         display_->PressKeyIn(mainTitle, "4");
         display_->PressKeyIn(mainTitle, "Return");
         if (!SettledPlace(*trainer, listTitle, &list)) return fail("a wrong prime shows no prime list");
-        display_->Run("xdotool", {"windowminimize", list});
-        if (!WaitFor([&] { return StateOf(list) == "Iconic" && StateOf(owner) == "Iconic"; }, kWindowTimeoutMs))
-            return fail("the list is " + StateOf(list) + ", its owner " + StateOf(owner) + " (both should be Iconic)");
-        display_->Run("xdotool", {"windowactivate", owner});
-        if (!WaitFor([&] { return StateOf(list) == "Normal" && StateOf(owner) == "Normal"; }, kWindowTimeoutMs))
-            return fail("restored, the owner is " + StateOf(owner) + ", the list " + StateOf(list));
+        const auto both = [&](WindowState state) {
+            return display_->StateOf(list) == state && display_->StateOf(owner) == state;
+        };
+        const auto states = [&] {
+            return "the list is " + NameOf(display_->StateOf(list)) + ", its owner " + NameOf(display_->StateOf(owner));
+        };
+        display_->Minimise(list);
+        if (!display_->WaitFor([&] { return both(WindowState::Iconic); }, kWindowTimeoutMs))
+            return fail(states() + " (both should be Iconic)");
+        display_->Activate(owner);
+        if (!display_->WaitFor([&] { return both(WindowState::Normal); }, kWindowTimeoutMs))
+            return fail("restored, " + states());
         End(*trainer);
         Say("modal box minimised with its owner: checked");
         return failures;
@@ -505,6 +504,7 @@ private:
     WindowManager manager_;
     QTemporaryDir folder_{QDir::tempPath() + "/suite_real_windows-XXXXXX"};
     std::unique_ptr<Display> display_;
+    mazeview::KnownMaze maze_{};
 };
 
 }  // namespace
@@ -513,7 +513,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const auto manager = argc == 3 ? WindowManagerNamed(argv[2]) : std::nullopt;
     if (!manager) {
-        Say("usage: suite_real_windows <staged suite folder> <bare|openbox|metacity>");
+        Say("usage: suite_real_windows <staged suite folder> <" + ManagerNames() + ">");
         return kFail;
     }
     return RealWindows(argv[1], *manager).Run();

@@ -1,6 +1,8 @@
 // What the real-window tests share: a virtual X display of a given size,
-// with or without a window manager, and what a pupil sees of a window there,
-// read through the X tools (xdotool, xwininfo, xprop).
+// with or without a window manager, and what a pupil sees of a window there.
+// The harness reads the windows through its own X connection and waits for
+// the X events that change what it checks; the pointer and the keys go
+// through xdotool.
 #pragma once
 
 #include <QImage>
@@ -9,8 +11,11 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace realx {
 
@@ -24,22 +29,33 @@ void Check(bool ok, const QString& what);
 void Say(const QString& text);
 // Says why and gives the exit code of a skipped test.
 int Skip(const QString& why);
-void Pause(int ms);
-// Polls until the condition holds or the time is up.
+// Polls until the condition holds or the time is up: for what no X event
+// tells (a file written, a process ended).
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
 // The window managers the tests run under; "bare" is an X server alone.
-enum class WindowManager { Bare, Openbox, Metacity };
+enum class WindowManager { Bare, Openbox, Metacity, Icewm };
 std::optional<WindowManager> WindowManagerNamed(const QString& name);
 QString NameOf(WindowManager manager);
+// The names of all of them, for a usage text.
+QString ManagerNames();
 // Why the tools for this window manager are not installed, or nothing.
 std::optional<QString> MissingTools(WindowManager manager);
+
+using WindowId = uint32_t;
 
 // A shown top-level window as the pupil sees it.
 struct WindowPlace {
     QRect client;  // on the screen
     QPoint frame;  // the frame's top left corner (the client's on a bare server)
+    bool operator==(const WindowPlace&) const = default;
 };
+
+// The ICCCM state a window manager gives a client window.
+enum class WindowState { None, Normal, Iconic };
+QString NameOf(WindowState state);
+
+class Connection;
 
 class Display {
 public:
@@ -48,8 +64,8 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // The server on the first free display number, and the window manager
-    // once it has taken the screen; false when either could not start.
+    // The server on a display number it finds free itself, and the window
+    // manager once it has taken the screen; false when either could not start.
     bool Start();
     void Stop();
 
@@ -62,37 +78,57 @@ public:
     // The environment of a program shown on this display (no random seed).
     QProcessEnvironment Environment() const;
 
-    // The shown windows of this title, of any program or of one process.
-    QStringList Windows(const QString& title, qint64 pid = 0) const;
-    QStringList WindowsOf(qint64 pid) const;
-    QString TitleOf(const QString& window) const;
-    bool WindowShown(const QString& title) const { return !Windows(title).isEmpty(); }
-    std::optional<WindowPlace> PlaceOf(const QString& window) const;
+    // Waits until the condition holds, looking again after every X event
+    // (and now and then, for what the server does not tell).
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs) const;
+
+    // The shown windows of the programs (not the window manager's own, such
+    // as a panel), of this title, of any program or of one process.
+    std::vector<WindowId> Windows(const QString& title, qint64 pid = 0) const;
+    std::vector<WindowId> WindowsOf(qint64 pid) const;
+    // The first shown window of this title, once it shows.
+    std::optional<WindowId> WaitForWindow(const QString& title, qint64 pid, int timeoutMs) const;
+    bool WindowShown(const QString& title) const { return !Windows(title).empty(); }
+    QString TitleOf(WindowId window) const;
+    std::optional<WindowPlace> PlaceOf(WindowId window) const;
+    // The window's place once the program and the window manager have
+    // answered everything asked before: mapped, its frame told (under a
+    // window manager), and a round of answers (the program's to a ping, the
+    // manager's to a frame request) that changes nothing.
+    std::optional<WindowPlace> SettledPlace(WindowId window, int timeoutMs) const;
     // The window's WM_CLASS: instance and class name.
-    QStringList ClassOf(const QString& window) const;
-    QString FocusedWindow() const;
+    QStringList ClassOf(WindowId window) const;
+    WindowState StateOf(WindowId window) const;
+    WindowId FocusedWindow() const;
 
     void ClickAt(int x, int y) const;
     // A key for the window of this title, given the keyboard first.
     bool PressKeyIn(const QString& title, const QString& key) const;
+    // A key to whatever has the keyboard.
+    void PressKey(const QString& key) const;
     // Whether the window of this title holds the keyboard focus, with no
     // click or focus request from outside: what a pupil who just types has.
     bool HasTheKeyboard(const QString& title) const;
+    // As the title bar's button asks (WM_CHANGE_STATE), and as a task bar
+    // brings a window back (_NET_ACTIVE_WINDOW).
+    void Minimise(WindowId window) const;
+    void Activate(WindowId window) const;
     QImage Screenshot() const;
     // The top left of the window's inside on the screen.
     std::optional<QPoint> WindowOrigin(const QString& title) const;
 
 private:
+    bool StartServer();
     bool StartManager();
-    QStringList Search(const QStringList& conditions) const;
-    static bool DisplayInUse(int number);
-    static qint64 LockHolder(int number);  // the server's process, 0 for none
+    bool ManagerAnswered(int timeoutMs) const;
 
     int width_, height_;
     WindowManager manager_;
     QProcess server_;
     QProcess windowManager_;
     QString name_;
+    std::unique_ptr<Connection> x_;
+    bool answersFrameRequests_ = false;
 };
 
 // ---- files and processes -----------------------------------------------------
