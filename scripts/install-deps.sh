@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-noto-color-emoji                # drawing the pictures of animals, treasures and tools
   espeak-ng sox                         # making the voice files and sound effects
   xvfb xauth x11-utils imagemagick xdotool  # looking at the windows headless
-  openbox metacity                      # light window managers: the real-window tests run under each
+  openbox metacity icewm                # window managers (icewm with its task bar): the real-X tests run under each
 )
 
 missing=()
