@@ -219,7 +219,7 @@ private:
         for (int start = 0; start < kStartsPerCase; ++start)
             for (const WindowCase& c : cases) runs.push_back(&c);
         QStringList failures;
-        int passed = 0;
+        int passed = 0, late = 0;
         for (size_t first = 0, end = 0; first < runs.size(); first = end) {
             for (end = first + 1; end < runs.size() && end - first < kProgramsAtOnce; ++end)
                 if (runs[end]->program != runs[first]->program) break;
@@ -229,7 +229,18 @@ private:
                 const WindowCase& c = *runs[i];
                 QProcess& process = *started[i - first];
                 WindowId window = 0;
-                const auto place = SettledPlace(process, c.title, &window);
+                auto place = SettledPlace(process, c.title, &window);
+                // A window manager's late answer may leave a window off
+                // until the layer asks again: wait for the designed place,
+                // and count the starts that needed it.
+                const auto designed = [&](const std::optional<WindowPlace>& p) {
+                    return p && p->client.size() == c.client && p->frame == c.frame;
+                };
+                if (place && !designed(place) &&
+                    display_->WaitFor([&] { return designed(display_->PlaceOf(window)); }, kWindowTimeoutMs)) {
+                    place = display_->SettledPlace(window, kWindowTimeoutMs);
+                    ++late;
+                }
                 const QString where = QString("%1 (%2 x %3)")
                                           .arg(Describe(c))
                                           .arg(display_->Size().width())
@@ -246,7 +257,10 @@ private:
             }
             for (auto& process : started) End(*process);
         }
-        Say(QString("trainer windows: %1 of %2 starts as designed").arg(passed).arg(runs.size()));
+        Say(QString("trainer windows: %1 of %2 starts as designed (%3 of them only after a late move)")
+                .arg(passed)
+                .arg(runs.size())
+                .arg(late));
         return failures;
     }
 
