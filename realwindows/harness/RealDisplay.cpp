@@ -487,10 +487,10 @@ std::optional<WindowPlace> Display::SettledPlace(WindowId window, int timeoutMs)
     clock.start();
     const auto left = [&] { return static_cast<int>(std::max<qint64>(0, timeoutMs - clock.elapsed())); };
     const bool managed = manager_ != WindowManager::Bare;
+    // Under a window manager, once it has taken the window (metacity tells
+    // no frame of a window without one).
     const auto shown = [&] {
-        if (!Viewable(x_->Raw(), window)) return false;
-        return !managed ||
-               (StateOf(window) == WindowState::Normal && !x_->Numbers(window, x_->Atom("_NET_FRAME_EXTENTS")).empty());
+        return Viewable(x_->Raw(), window) && (!managed || StateOf(window) == WindowState::Normal);
     };
     if (!WaitFor(shown, timeoutMs)) return Viewable(x_->Raw(), window) ? PlaceOf(window) : std::nullopt;
     // The window and the frames around it.

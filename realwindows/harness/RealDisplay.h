@@ -92,9 +92,9 @@ public:
     QString TitleOf(WindowId window) const;
     std::optional<WindowPlace> PlaceOf(WindowId window) const;
     // The window's place once the program and the window manager have
-    // answered everything asked before: mapped, its frame told (under a
-    // window manager), and a round of answers (the program's to a ping, the
-    // manager's to a frame request) that changes nothing.
+    // answered everything asked before: mapped (and in the Normal state
+    // under a window manager), and rounds of answers (the program's to a
+    // ping, the manager's to a frame request) that change nothing.
     std::optional<WindowPlace> SettledPlace(WindowId window, int timeoutMs) const;
     // The window's WM_CLASS: instance and class name.
     QStringList ClassOf(WindowId window) const;
