@@ -8,7 +8,8 @@
 //   several starts each (a window manager's late answers come and go);
 // - the games fill the screen, as the desktop's full-screen window;
 // - the game-over windows have the keyboard, and Tab and Space close them;
-// - every window names its program in WM_CLASS;
+// - every window names its program in WM_CLASS, and every program of the
+//   suite's list that no other case starts (the launcher) shows its window;
 // - the keyboard is back in the maze game after its trainer ended, with no
 //   click or focus request from outside (in the game started for the case
 //   above);
@@ -44,6 +45,7 @@
 #include "MazeView.h"
 #include "RealDisplay.h"
 #include "Runtime.h"
+#include "SuitePrograms.h"
 
 namespace {
 
@@ -56,18 +58,40 @@ constexpr int kProgramsAtOnce = 3;
 // How long a window may take to show, or to settle, on a loaded machine.
 constexpr int kWindowTimeoutMs = 60000;
 
+// A program of the suite's list, as the test starts it.
 struct Program {
-    const char* folder;  // in the suite folder
-    const char* exe;
-    const char* instance;  // WM_CLASS: instance and class name
-    const char* className;
+    QString folder;  // in the suite folder
+    QString exe;
+    QStringList quietStart;  // arguments that show its main window without sound
+    // WM_CLASS: the instance and class name, from the executable's name.
+    QStringList WindowClass() const {
+        const QString name = exe.chopped(4);  // without ".exe"
+        return {name.toLower(), name};
+    }
 };
 
-constexpr Program kPellix{"Pellix", "Pellix.exe", "pellix", "Pellix"};
-constexpr Program kDovrane{"Dovrane", "Dovrane.exe", "dovrane", "Dovrane"};
-constexpr Program kSarnoth{"Sarnoth", "Sarnoth.exe", "sarnoth", "Sarnoth"};
-constexpr Program kWimbrel{"Wimbrel", "Wimbrel.exe", "wimbrel", "Wimbrel"};
-constexpr Program kTrevast{"Trevast", "Trevast.exe", "trevast", "Trevast"};
+const std::vector<Program>& Programs() {
+    static const std::vector<Program> programs = [] {
+        std::vector<Program> list;
+        for (const common::SuiteProgram& p : common::SuitePrograms)
+            list.push_back({p.Folder, p.Exe, QString(p.QuietStart).split(' ', Qt::SkipEmptyParts)});
+        return list;
+    }();
+    return programs;
+}
+
+const Program& Named(const QString& exe) {
+    for (const Program& program : Programs())
+        if (program.exe == exe) return program;
+    Check(false, exe + " is not in the suite's list of programs");
+    return Programs().front();
+}
+
+const Program& kPellix = Named("Pellix.exe");
+const Program& kDovrane = Named("Dovrane.exe");
+const Program& kSarnoth = Named("Sarnoth.exe");
+const Program& kWimbrel = Named("Wimbrel.exe");
+const Program& kTrevast = Named("Trevast.exe");
 
 // A trainer's main window right after its start: its client size and the
 // corner of its frame, as on a bare X server.
@@ -119,9 +143,8 @@ public:
 
     int Run() {
         if (const auto missing = MissingTools(manager_)) return Skip(*missing);
-        for (const Program* p : {&kPellix, &kDovrane, &kSarnoth, &kWimbrel, &kTrevast})
-            if (!QFile::exists(staged_ + "/" + p->folder + "/" + p->exe))
-                return Skip(QString(p->exe) + " is not staged yet");
+        for (const Program& p : Programs())
+            if (!QFile::exists(staged_ + "/" + p.folder + "/" + p.exe)) return Skip(p.exe + " is not staged yet");
         QStringList failures;
         try {
             StageSuite();
@@ -137,6 +160,7 @@ public:
                 failures << GamesFillTheScreen();
                 failures << GameOverTakesTheKeys();
                 failures << HintBoxShownTwice();
+                failures << EveryOtherProgramShows();
                 failures << ModalMinimisedWithItsOwner();
                 display_.reset();
             }
@@ -203,7 +227,7 @@ private:
     }
 
     QStringList CheckClass(const Program& program, WindowId window) const {
-        const QStringList expected = {program.instance, program.className};
+        const QStringList expected = program.WindowClass();
         const QStringList named = display_->ClassOf(window);
         if (named == expected) return {};
         return {QString("%1: WM_CLASS is \"%2\" instead of \"%3\"")
@@ -261,6 +285,32 @@ private:
                 .arg(passed)
                 .arg(runs.size())
                 .arg(late));
+        return failures;
+    }
+
+    // Each program of the suite's list that no other case starts shows its
+    // main window, named by its WM_CLASS, once on the first screen: so that
+    // a program added to the list is covered without a case of its own.
+    QStringList EveryOtherProgramShows() const {
+        if (display_->Size() != QSize(1024, 768)) return {};
+        QStringList covered = {kWimbrel.exe, kTrevast.exe};
+        for (const WindowCase& c : TrainerCases()) covered << c.program->exe;
+        QStringList failures;
+        for (const Program& program : Programs()) {
+            if (covered.contains(program.exe)) continue;
+            auto process = Start(program, program.quietStart);
+            std::vector<WindowId> windows;
+            display_->WaitFor([&] { return !(windows = display_->WindowsOf(process->processId())).empty(); },
+                              kWindowTimeoutMs);
+            if (windows.empty())
+                failures << program.exe + ": no window shows" + Instead(*process);
+            else if (!display_->SettledPlace(windows.front(), kWindowTimeoutMs))
+                failures << program.exe + ": its window does not stay" + Instead(*process);
+            else
+                failures << CheckClass(program, windows.front());
+            End(*process);
+            Say(program.exe + ": shown");
+        }
         return failures;
     }
 
