@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -229,8 +230,17 @@ private:
         Check(Settled("Zentivo"), "the launcher does not come back");
         const auto origin = display_.WindowOrigin("Zentivo");
         Check(origin.has_value(), "the launcher's window is gone");
-        display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
-        Check(display_.WaitFor([&] { return display_.WindowShown("Confirm exit"); }, kTimeoutMs), "no exit question");
+        // The launcher shows again before it takes clicks (under openbox a
+        // click right after was lost once in a loaded run): the pupil clicks
+        // again while no question comes.
+        QElapsedTimer clock;
+        clock.start();
+        bool asked = false;
+        while (!asked && clock.elapsed() < kTimeoutMs) {
+            display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
+            asked = display_.WaitFor([&] { return display_.WindowShown("Confirm exit"); }, 5000);
+        }
+        Check(asked, "no exit question");
         Check(display_.PressKeyIn("Confirm exit", "Return"), "the exit question cannot be answered");  // Yes
         Check(launcher_.waitForFinished(kTimeoutMs), "the launcher does not end on \"Yes\"");
         Say("the launcher came back after the game and ended on \"Exit the program\"");
