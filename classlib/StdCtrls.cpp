@@ -85,13 +85,15 @@ QSize CaptionSize(const TFont& font, const String& caption, bool wordWrap, int w
 }  // namespace
 
 static void DrawCaption(QPainter& painter, const QRect& rect, const TFont& font, const String& caption,
-                        TAlignment alignment, bool wordWrap) {
+                        TAlignment alignment, bool wordWrap, bool endEllipsis) {
     painter.setFont(qt::ToQFont(font));
     painter.setPen(qt::ToQColor(font.Color()));
     QString text = qt::MapFontText(font, caption);
     text.replace("\r\n", "\n").replace('\r', '\n');
     int flags = QtAlignment(alignment) | Qt::AlignTop;
     if (wordWrap) flags |= Qt::TextWordWrap;
+    if (endEllipsis && !wordWrap && !text.contains('\n'))
+        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
     painter.drawText(rect, flags, text);
 }
 
@@ -130,7 +132,7 @@ template <class Base>
 void TCaptionControl<Base>::PaintOn(detail::Painter& target) {
     QPainter& painter = target.qt;
     if (!transparent_) FillBackground(painter, this->Width(), this->Height(), this->ShownColor());
-    DrawCaption(painter, CaptionRect(*this, alignment_), this->Font(), caption_, alignment_, wordWrap_);
+    DrawCaption(painter, CaptionRect(*this, alignment_), this->Font(), caption_, alignment_, wordWrap_, endEllipsis_);
 }
 
 template <class Base>
@@ -163,6 +165,12 @@ void TCaptionControl<Base>::SetWordWrap(bool wordWrap) {
 template <class Base>
 void TCaptionControl<Base>::SetTransparent(bool transparent) {
     transparent_ = transparent;
+    this->Invalidate();
+}
+
+template <class Base>
+void TCaptionControl<Base>::SetEndEllipsis(bool endEllipsis) {
+    endEllipsis_ = endEllipsis;
     this->Invalidate();
 }
 
@@ -808,7 +816,7 @@ void TPanel::PaintOn(detail::Painter& target) {
     bevel(inner_, outer_ == bvNone ? 0 : 1);
     if (!caption_.empty())
         DrawCaption(painter, QRect(0, (Height() - QFontMetrics(qt::ToQFont(Font())).height()) / 2, Width(), Height()),
-                    Font(), caption_, taCenter, false);
+                    Font(), caption_, taCenter, false, false);
 }
 
 void TPanel::ColorChanged() { Invalidate(); }

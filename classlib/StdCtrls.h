@@ -54,6 +54,10 @@ public:
     void SetWordWrap(bool wordWrap);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
+    // A one-line caption wider than the control ends in an ellipsis at the
+    // control's right edge instead of being cut off; the caption is kept whole.
+    bool EndEllipsis() const { return endEllipsis_; }
+    void SetEndEllipsis(bool endEllipsis);
 
     void PaintOn(detail::Painter& painter);  // called by its widget
 
@@ -68,6 +72,7 @@ private:
     bool autoSize_ = true;
     bool wordWrap_ = false;
     bool transparent_ = false;
+    bool endEllipsis_ = false;
 };
 
 extern template class TCaptionControl<TGraphicControl>;

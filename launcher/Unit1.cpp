@@ -31,7 +31,8 @@ constexpr std::array<GameChoice, 3> kGames = {{
 
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 360;
-constexpr int kNameGap = 8;  // between the name and the "!"
+constexpr int kNameGap = 8;         // between the name and the "!"
+constexpr int kPictureMargin = 10;  // right of the game's picture
 
 const char* const kGameMissing = "Game does not exist. Please check path or reinstall the software.";
 const char* const kTopicMissing = "Math application does not exist. Please check path or reinstall the software.";
@@ -61,7 +62,6 @@ TForm1::TForm1() {
     Label2 = common::MakeLabel(this, "Guest", 96, 8);
     Label2->Font().SetColor(cl::clMaroon);
     Label5 = common::MakeLabel(this, "!", 0, 8);
-    PlaceExclamation();
 
     Label6 = MakeLink("You may change your name here", 32, &TForm1::Label6Click);
     Label4 = MakeLink("Edit your preferences", 56, &TForm1::Label4Click);
@@ -80,6 +80,7 @@ TForm1::TForm1() {
     Image1 = new cl::TImage(this);
     Image1->SetBounds(0, 2, 180, 180);
     Image1->SetStretch(true);
+    PlaceExclamation();
 
     Button1 = new cl::TButton(this);
     Button1->SetCaption("Start");
@@ -118,7 +119,21 @@ cl::TLabel* TForm1::MakeLink(const cl::String& caption, int top, void (TForm1::*
     return link;
 }
 
-void TForm1::PlaceExclamation() { Label5->SetLeft(Label2->Left() + Label2->Width() + kNameGap); }
+int TForm1::PictureLeft() const { return ClientWidth() - Image1->Width() - kPictureMargin; }
+
+// A name too long for the greeting's line is cut with an ellipsis where the
+// "!" would reach the game's picture; the caption keeps the whole name.
+void TForm1::PlaceExclamation() {
+    Label2->SetAutoSize(true);
+    const int room = PictureLeft() - kNameGap - Label5->Width() - kNameGap - Label2->Left();
+    const bool cut = Label2->Width() > room;
+    Label2->SetEndEllipsis(cut);
+    if (cut) {
+        Label2->SetAutoSize(false);
+        Label2->SetWidth(room);
+    }
+    Label5->SetLeft(Label2->Left() + Label2->Width() + kNameGap);
+}
 
 void TForm1::FormCreate(cl::TObject*) {
     const cl::String name = common::ReadPlayerName(SuiteFolder());
@@ -135,7 +150,8 @@ void TForm1::FormShow(cl::TObject*) {
     RadioGroup1->SetWidth(ClientWidth() / 2 + 12);
     RadioGroup2->SetLeft(RadioGroup1->Width() + 16);
     RadioGroup2->SetWidth(ClientWidth() / 2 - 36);
-    Image1->SetLeft(ClientWidth() - Image1->Width() - 10);
+    Image1->SetLeft(PictureLeft());
+    PlaceExclamation();
     Form2->Edit1->SetText(Label2->Caption());
 }
 

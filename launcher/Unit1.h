@@ -36,10 +36,11 @@ public:
     void Button1Click(cl::TObject* sender);
     void Button2Click(cl::TObject* sender);
 
-    // Keeps the "!" just right of the name, whatever its width.
+    // Keeps the "!" just right of the name, left of the game's picture.
     void PlaceExclamation();
 
 private:
+    int PictureLeft() const;
     cl::TLabel* MakeLink(const cl::String& caption, int top, void (TForm1::*handler)(cl::TObject*));
     void EnableStart();
 };

@@ -53,6 +53,69 @@ TEST_F(LauncherTest, GreetsByTheStoredNameByteForByte) {
     EXPECT_GT(Form1->Label2->Width(), 0);
 }
 
+// The greeting's line: the name, then "!" 8 pixels right of it, all left of
+// the game's picture with 8 pixels to spare; a name that does not fit ends
+// in an ellipsis, and the caption and the name dialog keep it whole.
+struct GreetingCase {
+    const char* what;
+    String name;
+    bool cut;
+};
+
+void PrintTo(const GreetingCase& c, std::ostream* out) { *out << c.what; }
+
+class Greeting : public LauncherTest, public ::testing::WithParamInterface<GreetingCase> {
+protected:
+    void ExpectGreetingFits(const String& name, bool cut) {
+        SCOPED_TRACE(GetParam().what);
+        EXPECT_EQ(Form1->Label2->Caption(), name);
+        EXPECT_EQ(Form2->Edit1->Text(), name);
+        EXPECT_EQ(Form1->Label2->EndEllipsis(), cut);
+        EXPECT_EQ(Form1->Label5->Left(), Form1->Label2->Left() + Form1->Label2->Width() + 8);
+        EXPECT_LE(Form1->Label5->Left() + Form1->Label5->Width() + 8, Form1->Image1->Left());
+        if (!cut) {
+            int width = 0, height = 0;
+            cl::CaptionExtent(Form1->Label2->Font(), name, false, 0, width, height);
+            EXPECT_EQ(Form1->Label2->Width(), width);  // the whole name, as wide as it is
+        }
+    }
+};
+
+TEST_P(Greeting, FitsLeftOfThePictureReadFromTheFile) {
+    suite.WriteFile("Gamer.nam", GetParam().name);
+    StartLauncher();
+    ExpectGreetingFits(GetParam().name, GetParam().cut);
+}
+
+TEST_P(Greeting, FitsLeftOfThePictureAfterTheNameDialogAndGrowsBackForAShortName) {
+    suite.WriteFile("Gamer.nam", String(255, 'W'));
+    StartLauncher();
+    testkit::OnNextModal([&](cl::TForm&) {
+        Form2->Edit1->SetText(GetParam().name);
+        testkit::PressEnter(Form2->Edit1);
+    });
+    testkit::Click(Form1->Label6);
+    ExpectGreetingFits(GetParam().name, GetParam().cut);
+}
+
+String WordsOf255() {
+    String words;
+    while (words.size() < 255) words += "Anna Maria ";
+    words.resize(255);
+    return words;
+}
+
+const GreetingCase kGreetingCases[] = {
+    {"a short name", "Mia", false},
+    {"twenty characters", "Maximilian Alexander", false},
+    {"255 wide letters", String(255, 'W'), true},
+    {"255 narrow letters", String(255, 'i'), true},
+    {"255 characters of words", WordsOf255(), true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, Greeting, ::testing::ValuesIn(kGreetingCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST_F(LauncherTest, EmptyNameFileGreetsGuest) {
     suite.WriteFile("Gamer.nam", "");
     StartLauncher();
