@@ -4,9 +4,11 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -37,6 +39,30 @@ QMessageBox::Icon IconOf(unsigned icon) {
         default: return QMessageBox::NoIcon;
     }
 }
+
+// Qt centres a box on its owner before the box has laid out its text, at the
+// larger size it had then; on an X server the box then stands some 40 pixels
+// above the middle, over whatever the owner shows there (the games' banners).
+// So it is centred again once it has its size, before it is mapped.
+class CentredBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QRect screenArea = screen()->availableGeometry();
+        const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : screenArea;
+        QRect place = frameGeometry();
+        place.moveCenter(around.center());
+        const int left = std::clamp(place.left(), screenArea.left(),
+                                    std::max(screenArea.left(), screenArea.right() + 1 - place.width()));
+        const int top = std::clamp(place.top(), screenArea.top(),
+                                   std::max(screenArea.top(), screenArea.bottom() + 1 - place.height()));
+        move(left, top);
+    }
+};
 
 // The buttons of a box, the one that Escape presses, and the answers in the
 // Windows numbers for Qt's buttons.
@@ -159,8 +185,8 @@ class QtHost final : public Host {
 public:
     int ShowBox(const BoxCall& call) override {
         const BoxButtons b = call.kind == "MessageDlg" ? DialogButtons(call.flags) : MessageBoxButtons(call.flags);
-        QMessageBox box(IconOf(call.icon), qt::ToQtMultiline(call.caption), qt::ToQtMultiline(call.text), b.buttons,
-                        ActiveWindowForBox());
+        CentredBox box(IconOf(call.icon), qt::ToQtMultiline(call.caption), qt::ToQtMultiline(call.text), b.buttons,
+                       ActiveWindowForBox());
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(b.escape);
         qt::ApplyDesktopRole(&box, {});  // a box has no task bar entry

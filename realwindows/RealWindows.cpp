@@ -8,6 +8,7 @@
 //   several starts each (a window manager's late answers come and go);
 // - the games fill the screen, as the desktop's full-screen window;
 // - the game-over windows have the keyboard, and Tab and Space close them;
+//   the boxes before them stand in the middle of the screen;
 // - every window names its program in WM_CLASS, and every program of the
 //   suite's list that no other case starts (the launcher) shows its window;
 // - the keyboard is back in the maze game after its trainer ended, with no
@@ -38,6 +39,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -359,7 +361,30 @@ private:
     }
     // A full-screen window is put above the desktop's panels.
     bool FullScreen(WindowId window) const {
-        return display_->WaitFor([&] { return StatesOf(window).contains("_NET_WM_STATE_FULLSCREEN"); }, kWindowTimeoutMs);
+        return display_->WaitFor([&] { return StatesOf(window).contains("_NET_WM_STATE_FULLSCREEN"); },
+                                 kWindowTimeoutMs);
+    }
+
+    // A box stands in the middle of its full-screen owner, so that it
+    // covers none of the game's banners. The program places the box before
+    // the window manager frames it, so either its inside or its frame (the
+    // frame's right side and bottom taken as wide as its left side) has its
+    // centre within a few pixels of the screen's.
+    QString OffCentre(WindowId box) const {
+        constexpr int kSlack = 12;  // less than half a title bar
+        const auto place = display_->SettledPlace(box, kWindowTimeoutMs);
+        if (!place) return "does not settle";
+        const int side = place->client.left() - place->frame.x();
+        const QRect frame(place->frame, place->client.bottomRight() + QPoint(side, side));
+        const QPoint middle = QRect(QPoint(0, 0), display_->Size()).center();
+        const QPoint inside = place->client.center() - middle, outside = frame.center() - middle;
+        const auto near = [&](QPoint off) { return std::abs(off.x()) <= kSlack && std::abs(off.y()) <= kSlack; };
+        if (near(inside) || near(outside)) return {};
+        return QString("stands %1, %2 pixels off the middle of the screen (its frame %3, %4)")
+            .arg(inside.x())
+            .arg(inside.y())
+            .arg(outside.x())
+            .arg(outside.y());
     }
 
     // "EXIT" in a game, "Yes" in "Confirm exit" (with the box given the
@@ -393,19 +418,27 @@ private:
                 continue;
             }
             display_->ClickAt(display_->Size().width() - 29, 20);  // "EXIT"
-            if (!display_->WaitFor([&] { return display_->WindowShown("Confirm exit"); }, kWindowTimeoutMs)) {
+            std::vector<WindowId> confirm;
+            if (!display_->WaitFor(
+                    [&] { return !(confirm = display_->Windows("Confirm exit", process->processId())).empty(); },
+                    kWindowTimeoutMs)) {
                 fail("\"EXIT\" asks nothing");
                 continue;
             }
+            if (const QString off = OffCentre(confirm.front()); !off.isEmpty())
+                failures << where + ": \"Confirm exit\" " + off;
             display_->PressKeyIn("Confirm exit", "Return");  // Yes
             bool boxesAnswered = true;
             for (const QString& box : game.boxesBeforeTheTable) {
                 // Named by the process: an untitled box's name is also that of frames.
                 std::vector<WindowId> ids;
-                boxesAnswered = boxesAnswered &&
-                                display_->WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).empty(); },
-                                        kWindowTimeoutMs);
+                boxesAnswered =
+                    boxesAnswered &&
+                    display_->WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).empty(); },
+                                      kWindowTimeoutMs);
                 if (!boxesAnswered) break;
+                if (const QString off = OffCentre(ids.front()); !off.isEmpty())
+                    failures << where + ": the box \"" + box + "\" " + off;
                 display_->Run("xdotool", {"windowfocus", "--sync", QString::number(ids.front())});
                 display_->Run("xdotool", {"key", "--clearmodifiers", "Return"});
             }
