@@ -10,8 +10,9 @@ suite="$PWD/build/suite"
 echo "Building the suite (the first time takes several minutes)..."
 cmake --preset suite > /dev/null
 # The build's own lines, reduced to how far it is in steps of ten (read line
-# by line, so each step shows as it comes); the compiler's messages (on
-# standard error) are shown as they come.
+# by line, so each step shows as it comes). What the compiler and the
+# generators say goes to a log, shown only when the build fails: a warning
+# is for the developers, not for the teacher.
 progress() {
   local line step last=-1
   while IFS= read -r line; do
@@ -23,7 +24,12 @@ progress() {
     fi
   done
 }
-cmake --build --preset suite -j"$(nproc)" | progress
+log="$PWD/build/build.log"
+if ! cmake --build --preset suite -j"$(nproc)" 2> "$log" | progress; then
+  cat "$log" >&2
+  echo "The build failed; what it said is above and in $log" >&2
+  exit 1
+fi
 echo "The suite is in $suite"
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
