@@ -6,7 +6,6 @@
 #   measure-startup.sh [runs] program [args...]   one program
 #   measure-startup.sh [runs]                     Dovrane, Wimbrel and Zentivo
 #                                                 of the staged suite in build/
-#   MEASURE_STARTUP_DISPLAYS=400-419 measure-startup.sh ...   X displays to take
 #
 # Prints the median time to the first mapped window of the floor and of the
 # program, their ratio, and the program's resident memory. The floor window
@@ -36,25 +35,18 @@ cleanup() {
 trap cleanup EXIT
 
 
-# A free display number, one whose lock names no live server, from the range
-# in MEASURE_STARTUP_DISPLAYS ("first-last"; 97-130 unless set).
-range="${MEASURE_STARTUP_DISPLAYS:-97-130}"
-display=
-for n in $(seq "${range%-*}" "${range#*-}"); do
-  lock="/tmp/.X$n-lock"
-  if [[ -e "$lock" ]] && kill -0 "$(tr -d ' ' < "$lock")" 2>/dev/null; then continue; fi
-  display=":$n"
-  break
-done
-[[ -n "$display" ]] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number no other server holds: Xvfb takes a free one itself and
+# writes it to the file (-displayfd) once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-ready=
-for _ in $(seq 100); do
-  if DISPLAY=$display xdpyinfo >/dev/null 2>&1; then ready=1; break; fi
+display=
+for _ in $(seq 300); do
+  # The number counts once its line has ended.
+  if read -r n < "$work/display" && [[ $n =~ ^[0-9]+$ ]]; then display=":$n"; break; fi
+  kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.1
 done
-[[ -n "$ready" ]] || { echo "the X server on $display did not start" >&2; exit 1; }
+[[ -n "$display" ]] || { echo "the virtual X server (Xvfb) did not start" >&2; exit 1; }
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
 # "12.3 ms to the window, 45 MB resident" -> "12.3 45"
