@@ -712,7 +712,18 @@ TApplication::TApplication() {
     });
 }
 
-TApplication::~TApplication() = default;
+// A program ends through ProgramHost, which destroys the forms before the
+// Qt application. The toolkit may end it with exit() from inside the event
+// loop instead (it does when the X server goes away): then the forms are
+// still here when the exit handlers run, their windows belong to a Qt
+// application in the middle of an event, and taking them apart crashes in
+// the toolkit. They are left to the system then, as the stack of any
+// program that calls exit() is (kept reachable, so no leak is reported).
+TApplication::~TApplication() {
+    if (!QCoreApplication::instance()) return;
+    static auto* leftAtExit = new std::vector<std::unique_ptr<TForm>>();
+    for (auto& form : owned_) leftAtExit->push_back(std::move(form));
+}
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     TForm* created = form.get();

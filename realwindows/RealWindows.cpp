@@ -16,7 +16,8 @@
 //   above);
 // - the trainers' hint box, hidden and shown again, stands where it stood;
 // - under openbox, a modal box minimised from its title bar takes its owner
-//   along, and both come back when the owner is restored.
+//   along, and both come back when the owner is restored;
+// - every program ends without a signal when its X server goes away.
 //
 // A case of its own is a function returning its failures, called for each
 // screen from Run() (as TrainerWindows and GamesFillTheScreen are).
@@ -42,6 +43,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "MazeView.h"
@@ -164,6 +166,7 @@ public:
                 failures << HintBoxShownTwice();
                 failures << EveryOtherProgramShows();
                 failures << ModalMinimisedWithItsOwner();
+                if (screen == QSize(1280, 1024)) failures << EveryProgramEndsWithItsDisplay();  // the server ends
                 display_.reset();
             }
         } catch (const Failure& failure) {
@@ -313,6 +316,33 @@ private:
             End(*process);
             Say(program.exe + ": shown");
         }
+        return failures;
+    }
+
+    // With the X server gone under it, every program of the suite's list
+    // ends as a Qt program does then (saying so, with code 1), never by a
+    // signal. The display is stopped for it, so it comes last.
+    QStringList EveryProgramEndsWithItsDisplay() const {
+        QStringList failures;
+        std::vector<std::pair<const Program*, std::unique_ptr<QProcess>>> started;
+        for (const Program& program : Programs()) {
+            auto process = Start(program, program.quietStart);
+            if (!display_->WaitFor([&] { return !display_->WindowsOf(process->processId()).empty(); },
+                                   kWindowTimeoutMs))
+                failures << program.exe + ": no window shows" + Instead(*process);
+            started.emplace_back(&program, std::move(process));
+        }
+        display_->Stop();
+        for (auto& [program, process] : started) {
+            if (!process->waitForFinished(kWindowTimeoutMs)) {
+                failures << program->exe + ": still running after its display went away";
+                End(*process);
+            } else if (process->exitStatus() == QProcess::CrashExit) {
+                failures << program->exe + ": ended by a signal when its display went away, saying: " +
+                                QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+            }
+        }
+        if (failures.isEmpty()) Say("display gone: every program ended without a signal");
         return failures;
     }
 
