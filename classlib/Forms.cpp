@@ -690,13 +690,14 @@ void TForm::Minimize() {
 
 void TForm::Restore() {
     if (!Visible()) return;
-    if (windowState_ == wsMaximized) {
-        PlaceForShowing();
-        qt::WidgetOf(this)->showNormal();
-        qt::WidgetOf(this)->setGeometry(ScreenRect());
-    } else {
-        qt::WidgetOf(this)->showNormal();
-    }
+    if (windowState_ == wsMaximized) PlaceForShowing();
+    // The desktop's full-screen window comes back as one: shown normal, it
+    // would be a window the size of the screen below the panels.
+    QWidget* w = qt::WidgetOf(this);
+    w->setWindowState(w->windowState() & Qt::WindowFullScreen);
+    w->setVisible(true);
+    if (windowState_ == wsMaximized) w->setGeometry(ScreenRect());
+    qt::ApplyDesktopRole(w, DesktopRoleOf(*this));
     if (activeControl_ && qt::WidgetOf(activeControl_)) qt::WidgetOf(activeControl_)->setFocus();
 }
 

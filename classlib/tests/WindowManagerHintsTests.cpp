@@ -171,3 +171,43 @@ INSTANTIATE_TEST_SUITE_P(Forms, CloseRequestFromTheDesktop, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The program minimises its windows and restores them (a game while its
+// trainer runs): each comes back in the state it had, the desktop's
+// full-screen window (as the layer makes a borderless form the screen's
+// size on X11) as one, not as a normal window the screen's size that panels
+// stand above.
+struct RestoreCase {
+    const char* name;
+    TFormBorderStyle style;
+    TWindowState state;
+    bool fullScreen;
+};
+
+const RestoreCase kRestoreCases[] = {
+    {"FullScreen", bsNone, wsMaximized, true},
+    {"Borderless", bsNone, wsNormal, false},
+    {"FramedTheScreensSize", bsSingle, wsMaximized, false},
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* out) { *out << c.name; }
+
+class RestoredByTheProgram : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(RestoredByTheProgram, ComesBackInTheStateItHad) {
+    const RestoreCase& c = GetParam();
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    form->SetBorderStyle(c.style);
+    form->SetWindowState(c.state);
+    form->Show();
+    if (c.fullScreen) WidgetOf(form)->setWindowState(Qt::WindowFullScreen);
+    form->Minimize();
+    ASSERT_TRUE(WidgetOf(form)->isMinimized());
+    form->Restore();
+    EXPECT_FALSE(WidgetOf(form)->isMinimized());
+    EXPECT_EQ(c.fullScreen, WidgetOf(form)->isFullScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RestoredByTheProgram, ::testing::ValuesIn(kRestoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
