@@ -69,6 +69,8 @@ enum class XAtom : size_t {
     StateSkipTaskbar,
     StateSkipPager,
     IconName,
+    WinProtocols,
+    WinLayer,
     Utf8String,
 };
 constexpr const char* kAtomNames[] = {
@@ -82,6 +84,8 @@ constexpr const char* kAtomNames[] = {
     "_NET_WM_STATE_SKIP_TASKBAR",
     "_NET_WM_STATE_SKIP_PAGER",
     "_NET_WM_ICON_NAME",
+    "_WIN_PROTOCOLS",
+    "_WIN_LAYER",
     "UTF8_STRING",
 };
 constexpr size_t kAtomCount = std::size(kAtomNames);
@@ -145,6 +149,13 @@ public:
         const xcb_atom_t check = Atom(XAtom::SupportingWmCheck);
         const uint32_t own = Value(root, check, XCB_ATOM_WINDOW);
         return own != 0 && Value(own, check, XCB_ATOM_WINDOW) == own;
+    }
+
+    // A window manager that stacks its windows in layers (the GNOME hints'
+    // _WIN_LAYER) names them on the root window.
+    bool StacksInLayers() {
+        const std::vector<xcb_atom_t> protocols = Atoms(root, Atom(XAtom::WinProtocols));
+        return std::find(protocols.begin(), protocols.end(), Atom(XAtom::WinLayer)) != protocols.end();
     }
 
     // The window that has the keys: the window manager's active window, or
@@ -267,6 +278,41 @@ bool OneOfOurs(xcb_window_t window) {
     return false;
 }
 
+// The GNOME hints' layers: the normal one, and the one above the panels.
+constexpr uint32_t kNormalLayer = 4;
+constexpr uint32_t kAbovePanelsLayer = 10;
+constexpr const char* kAskedAbovePanels = "cl.askedAbovePanels";
+
+// A window manager that stacks in layers (icewm) puts a full-screen window
+// above its panels only while that window itself has the focus, so a panel
+// would cover the bottom of a game while one of the game's boxes is up.
+// While another window of the program is shown (or about to be), the
+// full-screen windows ask for the layer above the panels; a box, their
+// transient, stands in their layer and so above them. They ask for the
+// normal layer again before the last such window goes (asked after the
+// window manager has given them the focus back, it would keep them there,
+// below the panels), or when they leave the full-screen state.
+void KeepFullScreenAbovePanels(const QWindow* coming, const QWindow* going) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x || !x->StacksInLayers()) return;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto fullScreen = [](const QWindow* w) {
+        return w->isVisible() && (w->windowStates() & Qt::WindowFullScreen);
+    };
+    const bool anotherShown =
+        coming || std::any_of(windows.begin(), windows.end(), [&](const QWindow* w) {
+            return w != going && w->isVisible() && !fullScreen(w) && w->type() != Qt::Popup && w->type() != Qt::ToolTip;
+        });
+    for (QWindow* window : windows) {
+        const bool above = fullScreen(window) && window != coming && anotherShown;
+        if (window->property(kAskedAbovePanels).toBool() == above || !window->handle()) continue;
+        window->setProperty(kAskedAbovePanels, above);
+        x->Ask(static_cast<xcb_window_t>(window->winId()), XAtom::WinLayer,
+               {above ? kAbovePanelsLayer : kNormalLayer, XCB_CURRENT_TIME});
+    }
+    xcb_flush(x->qt);
+}
+
 }  // namespace
 
 void ApplyFrameHints(QWidget* window, FrameHints hints) {
@@ -320,6 +366,14 @@ void ApplyDesktopRole(QWidget* window, const DesktopRole& role) {
                             static_cast<uint32_t>(latin1.size()), latin1.constData());
     }
     xcb_flush(x->qt);
+    // A window about to be shown stands in front of the program's
+    // full-screen windows; a full-screen state changed is told too.
+    const bool coming = !window->isVisible() && !role.fullScreen;
+    KeepFullScreenAbovePanels(coming ? window->windowHandle() : nullptr, nullptr);
+}
+
+void LeavesTheScreen(QWidget* window) {
+    if (window->windowHandle()) KeepFullScreenAbovePanels(nullptr, window->windowHandle());
 }
 
 bool HasTheKeys(QWidget* window) {

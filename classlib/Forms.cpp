@@ -542,6 +542,7 @@ void TForm::SetVisible(bool visible) {
     } else {
         SetVisibleFlag(false);
         const bool hadTheKeys = qt::HasTheKeys(qt::WidgetOf(this));
+        qt::LeavesTheScreen(qt::WidgetOf(this));
         qt::WidgetOf(this)->hide();
         // The keys go back to the owner, as a window manager hands them on;
         // without one they would stay with nobody.

@@ -1,4 +1,5 @@
 // The real host: what a program does when it runs for real on the desktop.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -190,8 +191,12 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setEscapeButton(b.escape);
         qt::ApplyDesktopRole(&box, {});  // a box has no task bar entry
+        // A button pressed hides the box right after.
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { qt::LeavesTheScreen(&box); });
         NestedLoopScope scope;
-        return WindowsAnswer(b, box.exec());
+        const int answer = box.exec();
+        qt::LeavesTheScreen(&box);  // closed otherwise
+        return WindowsAnswer(b, answer);
     }
 
     void RunModal(TForm& form) override {

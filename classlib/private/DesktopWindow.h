@@ -57,6 +57,10 @@ struct DesktopRole {
 // of the full-screen state of a shown window through the window manager.
 void ApplyDesktopRole(QWidget* window, const DesktopRole& role);
 
+// Tells that the window is about to be hidden: the full-screen windows it
+// stood in front of take their own place among the panels again.
+void LeavesTheScreen(QWidget* window);
+
 // Whether the window has the keys: it is the active window, or it holds
 // the X input focus (asked for and not yet told to the toolkit).
 bool HasTheKeys(QWidget* window);
