@@ -417,6 +417,19 @@ private:
             .arg(outside.y());
     }
 
+    // While a box of the game is up, with the keyboard, no panel stands
+    // over the game's window: the box is the game's, and the game fills the
+    // screen still. Empty when none does.
+    QString PanelOverWhileUp(WindowId game, const QString& box, qint64 pid) const {
+        if (manager_ == WindowManager::Bare) return {};
+        const auto boxWindow = display_->WaitForWindow(box, pid, kWindowTimeoutMs);
+        if (!boxWindow) return "\"" + box + "\" does not show";
+        if (!display_->WaitFor([&] { return display_->HasTheKeyboard(box); }, kWindowTimeoutMs))
+            return "\"" + box + "\" has not the keyboard";
+        display_->SettledPlace(*boxWindow, kWindowTimeoutMs);  // and the window manager has stacked it
+        return display_->PanelOver(game) ? "a panel stands over the game while \"" + box + "\" is up" : QString();
+    }
+
     // "EXIT" in a game, "Yes" in "Confirm exit" (with the box given the
     // keyboard), and whatever box comes before the table with Return: the
     // game-over window then has the keyboard with no click or focus request
@@ -457,6 +470,8 @@ private:
             }
             if (const QString off = OffCentre(confirm.front()); !off.isEmpty())
                 failures << where + ": \"Confirm exit\" " + off;
+            const QString covered = PanelOverWhileUp(window, "Confirm exit", process->processId());
+            if (!covered.isEmpty()) failures << where + ": " + covered;
             display_->PressKeyIn("Confirm exit", "Return");  // Yes
             bool boxesAnswered = true;
             for (const QString& box : game.boxesBeforeTheTable) {
@@ -519,6 +534,10 @@ private:
         display_->ClickAt(door.x(), door.y());
         if (!display_->WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
             return fail("the door asks no question");
+        const std::vector<WindowId> games = display_->Windows(gameTitle, game.processId());
+        if (games.empty()) return fail("the game's window is gone");
+        const QString covered = PanelOverWhileUp(games.front(), "Confirm", game.processId());
+        if (!covered.isEmpty()) fail(covered);
         display_->PressKeyIn("Confirm", "Return");  // OK
         if (!display_->WaitFor([&] { return display_->WindowShown(trainerTitle); }, kWindowTimeoutMs))
             return fail("the trainer's window does not show");
@@ -533,6 +552,11 @@ private:
         if (!display_->WaitFor([&] { return display_->HasTheKeyboard(gameTitle); }, kWindowTimeoutMs))
             return fail("the game's window does not get the keyboard back (it is with \"" +
                         display_->TitleOf(display_->FocusedWindow()) + "\")");
+        // Restored, it is the desktop's full-screen window again, above the panels.
+        if (manager_ != WindowManager::Bare && !FullScreen(games.front()))
+            fail("the game's window comes back not full screen (" + StatesOf(games.front()) + ")");
+        else if (display_->PanelOver(games.front()))
+            fail("a panel stands over the game's window after the trainer");
         // The game's window is painted again once the trainer's has gone.
         const auto nextToTheDoor = [&](const std::optional<QPoint>& hero) {
             return hero && (maze->door - *hero).manhattanLength() == 1;

@@ -527,6 +527,43 @@ std::optional<WindowPlace> Display::SettledPlace(WindowId window, int timeoutMs)
     return place;
 }
 
+// The root's children are in stacking order, bottom first; a panel is one
+// of them, or holds a window, that names the window manager's process.
+bool Display::PanelOver(WindowId window) const {
+    xcb_connection_t* c = x_->Raw();
+    const qint64 managerPid = windowManager_.processId();
+    const std::optional<WindowPlace> place = PlaceOf(window);
+    if (managerPid <= 0 || !place) return false;
+    xcb_window_t top = window;  // the root's child that holds the window
+    for (;;) {
+        auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree || tree->parent == XCB_NONE) return false;
+        if (tree->parent == x_->Root()) break;
+        top = tree->parent;
+    }
+    const auto namesTheManager = [&](xcb_window_t w) {
+        const std::vector<uint32_t> pid = x_->Numbers(w, x_->Atom("_NET_WM_PID"));
+        return !pid.empty() && pid.front() == managerPid;
+    };
+    const std::vector<xcb_window_t> stack = ChildrenOf(c, x_->Root());
+    for (auto above = std::find(stack.begin(), stack.end(), top); above != stack.end(); ++above) {
+        if (*above == top || !Viewable(c, *above)) continue;
+        auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, *above), nullptr));
+        if (!geometry || !place->client.intersects(QRect(geometry->x, geometry->y, geometry->width, geometry->height)))
+            continue;
+        std::vector<xcb_window_t> open = {*above};
+        for (int depth = 0; depth < 3 && !open.empty(); ++depth) {
+            std::vector<xcb_window_t> next;
+            for (xcb_window_t w : open) {
+                if (namesTheManager(w)) return true;
+                for (xcb_window_t child : ChildrenOf(c, w)) next.push_back(child);
+            }
+            open = std::move(next);
+        }
+    }
+    return false;
+}
+
 QStringList Display::ClassOf(WindowId window) const {
     QStringList names;
     for (const QByteArray& part : x_->Property(window, XCB_ATOM_WM_CLASS).split('\0'))

@@ -99,6 +99,9 @@ public:
     // The window's WM_CLASS: instance and class name.
     QStringList ClassOf(WindowId window) const;
     WindowState StateOf(WindowId window) const;
+    // Whether a window of the window manager's own (a panel) that overlaps
+    // the window stands above it.
+    bool PanelOver(WindowId window) const;
     WindowId FocusedWindow() const;
 
     void ClickAt(int x, int y) const;
