@@ -153,6 +153,7 @@ private:
     void StartMazeGameFromTheLauncher() {
         const auto origin = display_.WindowOrigin("Zentivo");
         Check(origin.has_value(), "the launcher's window has no place");
+        launcherOrigin_ = *origin;
         const QPoint openMaze(23, 217), leastCommonMultiple(359, 238), start(65, 164);
         for (QPoint p : {openMaze, leastCommonMultiple, start})
             display_.ClickAt(origin->x() + p.x(), origin->y() + p.y());
@@ -226,10 +227,12 @@ private:
               "the game does not end");
         gamePid_ = 0;
         Check(launcher_.state() == QProcess::Running, "the launcher ended with the game");
-        // A window manager shows the restored launcher a little later.
+        // A window manager shows the restored launcher a little later, and
+        // openbox first at the end of its restore animation, far from its
+        // place (once at (517, 883) on a 1280 x 1024 screen).
         Check(Settled("Zentivo"), "the launcher does not come back");
-        const auto origin = display_.WindowOrigin("Zentivo");
-        Check(origin.has_value(), "the launcher's window is gone");
+        Check(display_.WaitFor([&] { return display_.WindowOrigin("Zentivo") == launcherOrigin_; }, kTimeoutMs),
+              "the launcher comes back elsewhere than it stood");
         // The launcher shows again before it takes clicks (under openbox a
         // click right after was lost once in a loaded run): the pupil clicks
         // again while no question comes.
@@ -237,7 +240,7 @@ private:
         clock.start();
         bool asked = false;
         while (!asked && clock.elapsed() < kTimeoutMs) {
-            display_.ClickAt(origin->x() + 232, origin->y() + 164);  // "Exit the program"
+            display_.ClickAt(launcherOrigin_.x() + 232, launcherOrigin_.y() + 164);  // "Exit the program"
             asked = display_.WaitFor([&] { return display_.WindowShown("Confirm exit"); }, 5000);
         }
         Check(asked, "no exit question");
@@ -248,6 +251,7 @@ private:
 
     QString staged_;
     QString standIn_;
+    QPoint launcherOrigin_;  // the launcher's client area when it first showed
     // A pupil's folder may have any name: accents, Cyrillic, CJK, blanks.
     QTemporaryDir folder_{QDir::tempPath() +
                           QString::fromUtf8("/Sch\u00FCler \u0423\u0447\u0435\u043D\u0438\u043A \u5B66\u751F-XXXXXX")};
