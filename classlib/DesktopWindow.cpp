@@ -2,18 +2,20 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <algorithm>
 #include <QPointer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <thread>
 #include <vector>
 
 namespace cl::qt {
@@ -72,6 +74,10 @@ enum class XAtom : size_t {
     WinProtocols,
     WinLayer,
     Utf8String,
+    Supported,
+    FrameExtents,
+    RequestFrameExtents,
+    WmState,
 };
 constexpr const char* kAtomNames[] = {
     "_NET_SUPPORTING_WM_CHECK",
@@ -87,9 +93,13 @@ constexpr const char* kAtomNames[] = {
     "_WIN_PROTOCOLS",
     "_WIN_LAYER",
     "UTF8_STRING",
+    "_NET_SUPPORTED",
+    "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
+    "WM_STATE",
 };
 constexpr size_t kAtomCount = std::size(kAtomNames);
-static_assert(kAtomCount == static_cast<size_t>(XAtom::Utf8String) + 1, "one name for every atom");
+static_assert(kAtomCount == static_cast<size_t>(XAtom::WmState) + 1, "one name for every atom");
 
 // The X11 side of the desktop: Qt's own connection for the requests on its
 // windows (so that they follow Qt's own, such as the mapping), and one of
@@ -156,6 +166,34 @@ public:
     bool StacksInLayers() {
         const std::vector<xcb_atom_t> protocols = Atoms(root, Atom(XAtom::WinProtocols));
         return std::find(protocols.begin(), protocols.end(), Atom(XAtom::WinLayer)) != protocols.end();
+    }
+
+    // Whether the window manager says it supports a protocol (_NET_SUPPORTED).
+    bool Supported(xcb_atom_t protocol) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            qt, xcb_get_property(qt, 0, root, Atom(XAtom::Supported), XCB_ATOM_ATOM, 0, 4096), nullptr);
+        bool found = false;
+        if (r && r->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+            found = std::find(atoms, atoms + xcb_get_property_value_length(r) / 4, protocol) !=
+                    atoms + xcb_get_property_value_length(r) / 4;
+        }
+        std::free(r);
+        return found;
+    }
+
+    // A window's frame extents, once the window manager has written them.
+    std::optional<policy::Frame> FrameExtents(xcb_window_t window) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            qt, xcb_get_property(qt, 0, window, Atom(XAtom::FrameExtents), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        std::optional<policy::Frame> frame;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+            frame = policy::Frame{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                                  static_cast<int>(v[3])};  // left, right, top, bottom
+        }
+        std::free(r);
+        return frame;
     }
 
     // The window that has the keys: the window manager's active window, or
@@ -432,6 +470,97 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
         // to drop rather than Qt's to report.
         std::free(xcb_request_check(x->qt, xcb_set_input_focus_checked(x->qt, XCB_INPUT_FOCUS_PARENT, id, now)));
     }
+    xcb_flush(x->qt);
+}
+
+}  // namespace cl::qt
+
+namespace cl::qt {
+
+namespace {
+// How long a window manager's answer before a mapping is waited for: it
+// comes within milliseconds, but a loaded desktop may take a while.
+constexpr auto kAnswerLimit = std::chrono::milliseconds(1000);
+constexpr auto kAnswerPoll = std::chrono::milliseconds(2);
+
+// Polls the server until `done` holds or the limit is reached.
+template <class Done>
+bool WaitForTheWindowManager(Done done) {
+    const auto until = std::chrono::steady_clock::now() + kAnswerLimit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(kAnswerPoll);
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<policy::Frame> FrameBeforeMapping(QWidget* window) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x) return std::nullopt;
+    if (!x->WindowManagerRuns()) return policy::Frame{};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (auto frame = x->FrameExtents(id)) return frame;
+    if (!x->Supported(x->Atom(XAtom::RequestFrameExtents))) return std::nullopt;
+    x->Ask(id, XAtom::RequestFrameExtents, {});
+    xcb_flush(x->qt);
+    std::optional<policy::Frame> frame;
+    WaitForTheWindowManager([&] { return (frame = x->FrameExtents(id)).has_value(); });
+    return frame;
+}
+
+namespace {
+// The window manager's changes of the frame extents, seen before the
+// toolkit handles the event.
+class FrameExtentsFilter : public QAbstractNativeEventFilter {
+public:
+    FrameExtentsFilter(X11Desktop* x, std::function<void(WId, const policy::Frame&)> told)
+        : x_(x), extents_(x->Atom(XAtom::FrameExtents)), told_(std::move(told)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        if (change->atom != extents_ || change->state != XCB_PROPERTY_NEW_VALUE) return false;
+        if (const std::optional<policy::Frame> frame = x_->FrameExtents(change->window)) {
+            const WId window = change->window;
+            const policy::Frame told = *frame;
+            // After the toolkit has handled the event it came with.
+            QMetaObject::invokeMethod(
+                qApp, [this, window, told] { told_(window, told); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    X11Desktop* x_;
+    xcb_atom_t extents_;
+    std::function<void(WId, const policy::Frame&)> told_;
+};
+}  // namespace
+
+void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> told) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x || !qApp) return;
+    qApp->installNativeEventFilter(new FrameExtentsFilter(x, std::move(told)));  // lives as long as the program
+}
+
+void PlaceBeforeMapping(QWidget* window, const QRect& client) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (x->WindowManagerRuns()) {
+        // A window manager lets a window go by moving it back to the root
+        // and then taking its WM_STATE away (or making it Withdrawn).
+        const xcb_atom_t state = x->Atom(XAtom::WmState);
+        WaitForTheWindowManager([&] { return x->Value(id, state, XCB_GET_PROPERTY_TYPE_ANY) == 0; });
+    }
+    const uint32_t place[] = {static_cast<uint32_t>(client.x()), static_cast<uint32_t>(client.y()),
+                              static_cast<uint32_t>(client.width()), static_cast<uint32_t>(client.height())};
+    xcb_configure_window(x->qt, id,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         place);
     xcb_flush(x->qt);
 }
 

@@ -20,6 +20,7 @@
 #include "LayerDetail.h"
 #include "QtBridge.h"
 #include "Widgets.h"
+#include "WindowPolicy.h"
 
 namespace cl {
 
@@ -109,55 +110,96 @@ public:
     explicit FormWidget(TForm* form) : Bound<QWidget>(form, nullptr, Qt::Window), form_(form) {
         setAutoFillBackground(true);
         setFocusPolicy(Qt::StrongFocus);
+        static const bool kListening = ListenForFrames();
+        static_cast<void>(kListening);
     }
 
-    // Places the window: Left and Top (the corner) are the frame's corner.
-    // Once the window manager has told the frame of this window, the client
-    // area is placed inside it, shown or hidden. Before that, a shown window
-    // is asked to place its frame there (rather than its client area moved
-    // by a frame of no size), and a hidden one is moved through its widget:
-    // the window alone would forget the place and show again where it was
-    // shown last. A resize alone would put the client area back where the
-    // toolkit last heard it was, so the place is always asked for after it.
-    void Place(QPoint corner, QSize client, bool fixed) {
-        corrections_ = kMostCorrections;
-        PlaceAgain(corner, client, fixed);
+    // Places the window: Left and Top (the corner) are the frame's corner,
+    // placed against the program's main form if given. The window
+    // manager's part is decided by the window's policy; this window only
+    // carries the requests out and the answers in.
+    void Place(const policy::FormKind& kind, QPoint corner, QSize client,
+               const std::optional<policy::Reference>& against) {
+        policy_.SetKind(kind);
+        Carry(policy_.Place({{corner.x(), corner.y()}, {client.width(), client.height()}}, against));
     }
 
-    // Before the window is taken off the screen, while its frame is there.
+    const policy::WindowPolicy& Policy() const { return policy_; }
+
     void setVisible(bool visible) override {
+        const bool mapping = visible && !isVisible();
+        // Before the window is taken off the screen, while its frame is there.
         if (!visible) NoteFrame();
+        if (mapping) Carry(policy_.Showing());
         Bound<QWidget>::setVisible(visible);
+        if (!visible) Carry(policy_.Hidden());
     }
 
 private:
-    // How often a placement is asked for again when the window manager puts
-    // the window elsewhere: its late answers come within a few requests,
-    // and a window manager that keeps the window off a panel is not fought.
-    static constexpr int kMostCorrections = 3;
+    // The window manager may change a frame with no move of the window (its
+    // guess before the mapping, a dialog's frame once it is transient).
+    static bool ListenForFrames() {
+        qt::WhenFrameTold([](WId window, const policy::Frame& frame) {
+            for (TForm* form : Application->Forms())
+                if (auto* w = static_cast<FormWidget*>(qt::WidgetOf(form));
+                    w && w->testAttribute(Qt::WA_WState_Created) && w->winId() == window && w->isVisible())
+                    w->Carry(w->policy_.FrameTold(frame));
+        });
+        return true;
+    }
 
-    void PlaceAgain(QPoint corner, QSize client, bool fixed) {
-        const bool shown = testAttribute(Qt::WA_WState_Created) && isVisible();
-        if (!shown) asked_.clear();
-        if (asked_.empty() || asked_.back() != client) asked_.push_back(client);
-        placed_ = {corner, client, fixed};
-        if (fixed) {
-            setFixedSize(client);
-        } else {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            resize(client);
+    bool OnScreen() const { return testAttribute(Qt::WA_WState_Created) && isVisible(); }
+
+    void Carry(const policy::Requests& requests) {
+        for (const policy::Request& request : requests) Carry(request);
+    }
+
+    void Carry(const policy::Request& request) {
+        using Kind = policy::Request::Kind;
+        const QPoint at(request.at.x, request.at.y);
+        const QSize size(request.size.width, request.size.height);
+        switch (request.kind) {
+            case Kind::Size:
+                if (request.fixed) {
+                    setFixedSize(size);
+                } else {
+                    setMinimumSize(0, 0);
+                    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                    resize(size);
+                }
+                return;
+            case Kind::ClientAt:
+                setGeometry(QRect(at, size));
+                // Asked of the window itself too: the widget asks nothing when
+                // it believes it stands there already, and it may believe wrongly.
+                if (OnScreen()) windowHandle()->setGeometry(QRect(at, size));
+                return;
+            case Kind::FrameAt:
+                // A hidden one is moved through its widget: the window alone
+                // would forget the place and show again where it was shown last.
+                if (OnScreen())
+                    windowHandle()->setFramePosition(at);
+                else
+                    move(at);
+                return;
+            case Kind::ClientBeforeMapping:
+                winId();
+                windowHandle()->setGeometry(QRect(at, size));
+                qt::PlaceBeforeMapping(this, QRect(at, size));
+                return;
+            case Kind::AskFrame:
+                winId();
+                if (const std::optional<policy::Frame> frame = qt::FrameBeforeMapping(this))
+                    Carry(policy_.FrameTold(*frame));
+                else
+                    Carry(policy_.FrameNotTold());
+                return;
+            case Kind::PlaceAgainSoon:
+                QMetaObject::invokeMethod(
+                    this, [this] { Carry(policy_.PlaceAgain()); }, Qt::QueuedConnection);
+                return;
+            case Kind::TakeClientSize: form_->ResizedByUser(size.width(), size.height()); return;
         }
-        if (NoteFrame(); frame_) {
-            const QRect inside(corner + QPoint(frame_->left(), frame_->top()), client);
-            setGeometry(inside);
-            // Asked of the window itself too: the widget asks nothing when it
-            // believes it stands there already, and it may believe wrongly.
-            if (shown) windowHandle()->setGeometry(inside);
-        } else if (shown)
-            windowHandle()->setFramePosition(corner);
-        else
-            move(corner);
     }
 
     // The frame the window manager drew around the shown window, once it
@@ -165,47 +207,8 @@ private:
     void NoteFrame() {
         if (!isVisible() || !windowHandle()) return;
         const QMargins margins = windowHandle()->frameMargins();
-        if (!margins.isNull()) frame_ = margins;
-    }
-
-    // Until the window manager has told the frame, the toolkit may take a
-    // frame's corner for the client area's (or the other way round) and the
-    // window stand off by the frame. Once it is told, the window is placed
-    // again, this time by the frame it has.
-    void FrameMaybeTold() {
-        const bool known = frame_.has_value();
-        NoteFrame();
-        if (!known && frame_) AskAgain();
-    }
-    // The frame's corner must be where the form says, as far as the window
-    // manager lets it.
-    void PlaceAnswered() {
-        if (!frame_ || geometry().topLeft() - QPoint(frame_->left(), frame_->top()) == placed_.corner) return;
-        if (corrections_ > 0) AskAgain();
-    }
-    void AskAgain() {
-        if (corrections_ <= 0) return;
-        --corrections_;
-        QMetaObject::invokeMethod(
-            this, [this] { PlaceAgain(placed_.corner, placed_.client, placed_.fixed); }, Qt::QueuedConnection);
-    }
-
-    // A window manager answers every size asked of a shown window with the
-    // size it gave, but its answer to an older request may come after a
-    // newer one was made (openbox answers a window's first showing after the
-    // show handler has resized it). Such a late answer is neither the
-    // pupil's size nor the window's last: the last placement is asked for
-    // again. A size never asked for is the pupil's or the window manager's own.
-    void SizeAnswered(QSize size) {
-        const auto answered = std::find(asked_.begin(), asked_.end(), size);
-        if (answered == asked_.end()) {
-            asked_.clear();
-            form_->ResizedByUser(size.width(), size.height());
-        } else if (answered + 1 == asked_.end()) {
-            asked_.erase(asked_.begin(), answered);  // the last size asked is confirmed
-        } else {
-            AskAgain();
-        }
+        if (!margins.isNull())
+            Carry(policy_.FrameTold({margins.left(), margins.top(), margins.right(), margins.bottom()}));
     }
 
 protected:
@@ -223,20 +226,20 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (!e->spontaneous()) return;
-        FrameMaybeTold();
-        SizeAnswered(e->size());
+        NoteFrame();
+        Carry(policy_.Resized({e->size().width(), e->size().height()}));
     }
     // The window manager may tell the frame after its last move of the
     // window; the first painting after the window is exposed looks again.
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
-        if (!frame_) FrameMaybeTold();
+        if (!policy_.KnownFrame()) NoteFrame();
     }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
         if (!e->spontaneous()) return;
-        FrameMaybeTold();
-        PlaceAnswered();
+        NoteFrame();
+        Carry(policy_.Moved({geometry().x(), geometry().y()}));
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -255,27 +258,20 @@ protected:
     bool focusNextPrevChild(bool next) override { return form_->SelectNextControl(next); }
 
 private:
-    struct Placement {
-        QPoint corner;
-        QSize client;
-        bool fixed = false;
-    };
     TForm* form_;
-    std::vector<QSize> asked_;  // since the last confirmed one
-    Placement placed_;
-    int corrections_ = 0;  // left for the last placement
-    std::optional<QMargins> frame_;
+    policy::WindowPolicy policy_;
 };
 
 FormWidget* FormWidgetOf(const TForm* form) { return static_cast<FormWidget*>(qt::WidgetOf(form)); }
 
-constexpr FrameSize kFrames[] = {
-    {0, 0},   // bsNone
-    {8, 34},  // bsSingle
-    {8, 34},  // bsSizeable
-    {8, 34},  // bsDialog
-    {8, 34},  // bsToolWindow
-    {8, 34},  // bsSizeToolWin
+// The design's frame of each border style, around the client area.
+constexpr policy::Frame kFrames[] = {
+    {0, 0, 0, 0},   // bsNone
+    {4, 30, 4, 4},  // bsSingle
+    {4, 30, 4, 4},  // bsSizeable
+    {4, 30, 4, 4},  // bsDialog
+    {4, 30, 4, 4},  // bsToolWindow
+    {4, 30, 4, 4},  // bsSizeToolWin
 };
 
 QRect ScreenRect() {
@@ -343,7 +339,10 @@ qt::DesktopRole DesktopRoleOf(const TForm& form) {
 
 }  // namespace
 
-FrameSize FrameOf(TFormBorderStyle style) { return kFrames[style]; }
+FrameSize FrameOf(TFormBorderStyle style) {
+    const policy::Frame& frame = kFrames[style];
+    return {frame.left + frame.right, frame.top + frame.bottom};
+}
 
 // ---- TForm ------------------------------------------------------------------
 
@@ -458,9 +457,17 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     if (resized && OnResize) Fire(OnResize, this);
 }
 
+// A form at the place its program gives is placed against the program's
+// main form: the programs compute their boxes' places from the main form's.
+// The layer's own places (centred, default) are the screen's.
 void TForm::ApplyGeometry() {
-    if (FormWidget* w = FormWidgetOf(this))
-        w->Place(QPoint(Left(), Top()), QSize(ClientWidth(), ClientHeight()), qt::IsFixedSize(borderStyle_));
+    FormWidget* w = FormWidgetOf(this);
+    if (!w) return;
+    std::optional<policy::Reference> against;
+    if (TForm* main = Application->MainForm(); main && main != this && Position == poDesigned)
+        if (const FormWidget* mainWindow = FormWidgetOf(main)) against = mainWindow->Policy().AsReference();
+    w->Place({kFrames[borderStyle_], qt::IsFixedSize(borderStyle_)}, QPoint(Left(), Top()),
+             QSize(ClientWidth(), ClientHeight()), against);
 }
 
 void TForm::ColorChanged() {

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "Forms.h"
+#include "WindowPolicy.h"
 
 namespace cl::qt {
 
@@ -75,5 +78,19 @@ enum class KeysClaim { Program, AfterStartedProgram };
 // carries the server's current time; without a window manager the window
 // takes the input focus itself.
 void TakeTheKeys(QWidget* window, KeysClaim claim);
+
+// The frame the window manager will draw around the window, asked before
+// its first mapping (_NET_REQUEST_FRAME_EXTENTS); none on a bare X server;
+// nothing when the window manager does not answer, or off X11.
+std::optional<policy::Frame> FrameBeforeMapping(QWidget* window);
+
+// Calls `told` with a window and its frame whenever the window manager
+// writes the frame extents of one of the program's windows.
+void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> told);
+
+// Puts the unmapped window's client area there, once the window manager
+// has let it go since its last showing (its own move of the window back to
+// the root would come after, and the window be mapped where that put it).
+void PlaceBeforeMapping(QWidget* window, const QRect& client);
 
 }  // namespace cl::qt

@@ -1,0 +1,141 @@
+#include "WindowPolicy.h"
+
+#include <algorithm>
+
+namespace cl::policy {
+
+namespace {
+
+// How often a placement is asked for again when the window manager puts
+// the window elsewhere: its late answers come within a few requests, and a
+// window manager that keeps the window off a panel is not fought.
+constexpr int kMostCorrections = 3;
+
+// One axis of CornerAgainst: the reference spans from `start` its design
+// frame's leading edge, its client area and its trailing edge.
+int AlongAxis(int value, int start, int designLead, int clientLength, int realLead, int designTrail, int realTrail) {
+    const int clientStart = start + designLead;
+    if (value < clientStart) return value;
+    const int moreLead = std::max(0, realLead - designLead);
+    if (value < clientStart + clientLength) return value + moreLead;
+    return value + moreLead + std::max(0, realTrail - designTrail);
+}
+
+}  // namespace
+
+Point CornerAgainst(Point designCorner, const Reference& against) {
+    const Frame& design = against.designFrame;
+    const Frame& real = against.realFrame;
+    return {AlongAxis(designCorner.x, against.corner.x, design.left, against.client.width, real.left, design.right,
+                      real.right),
+            AlongAxis(designCorner.y, against.corner.y, design.top, against.client.height, real.top, design.bottom,
+                      real.bottom)};
+}
+
+Requests WindowPolicy::Place(const Placement& asked, const std::optional<Reference>& against) {
+    corrections_ = kMostCorrections;
+    asked_ = asked;
+    corner_ = against ? CornerAgainst(asked.corner, *against) : asked.corner;
+    return Geometry();
+}
+
+// Before the window is mapped, its frame is known (told at an earlier
+// showing, or asked for now), so that it is mapped where it belongs rather
+// than moved there once the window manager has told the frame.
+Requests WindowPolicy::Showing() {
+    mapping_ = true;
+    if (!frame_) return {{Request::Kind::AskFrame, {}, {}}};
+    return FrameTold(*frame_);
+}
+
+Requests WindowPolicy::Hidden() {
+    shown_ = false;
+    mapping_ = false;
+    return {};
+}
+
+Requests WindowPolicy::FrameTold(const Frame& frame) {
+    const bool changed = !frame_ || *frame_ != frame;
+    frame_ = frame;
+    if (mapping_) {
+        Requests requests = Geometry();
+        mapping_ = false;
+        shown_ = true;
+        return requests;
+    }
+    // Told after the window manager's last move: placed again by it.
+    if (shown_ && changed) return AskAgain();
+    return {};
+}
+
+Requests WindowPolicy::FrameNotTold() {
+    if (!mapping_) return {};
+    Requests requests = Geometry();
+    mapping_ = false;
+    shown_ = true;
+    return requests;
+}
+
+// The frame's corner must be where the form says, as far as the window
+// manager lets it. A hidden window's moves are the window manager letting
+// it go, not answers.
+Requests WindowPolicy::Moved(Point client) {
+    if (!shown_ || !frame_) return {};
+    if (Point{client.x - frame_->left, client.y - frame_->top} == corner_) return {};
+    return AskAgain();
+}
+
+// A window manager answers every size asked of a shown window with the size
+// it gave, but its answer to an older request may come after a newer one was
+// made (openbox answers a window's first showing after the show handler has
+// resized it). Such a late answer is neither the pupil's size nor the
+// window's last: the last placement is asked for again. A size never asked
+// for is the pupil's or the window manager's own.
+Requests WindowPolicy::Resized(Size client) {
+    if (!shown_) return {};
+    const auto answered = std::find(sizes_.begin(), sizes_.end(), client);
+    if (answered == sizes_.end()) {
+        sizes_.clear();
+        if (kind_.fixedSize) return {};
+        return {{Request::Kind::TakeClientSize, {}, client}};
+    }
+    if (answered + 1 == sizes_.end()) {
+        sizes_.erase(sizes_.begin(), answered);  // the last size asked is confirmed
+        return {};
+    }
+    return AskAgain();
+}
+
+Requests WindowPolicy::PlaceAgain() { return Geometry(); }
+
+std::optional<Reference> WindowPolicy::AsReference() const {
+    if (!shown_ || !frame_) return std::nullopt;
+    return Reference{asked_.corner, asked_.client, kind_.designFrame, *frame_};
+}
+
+Requests WindowPolicy::AskAgain() {
+    if (corrections_ <= 0) return {};
+    --corrections_;
+    return {{Request::Kind::PlaceAgainSoon, {}, {}}};
+}
+
+// Once the frame is known the client area is placed inside it, so that the
+// frame's corner is where the form says; before that the window manager is
+// asked for the frame's corner (and the window placed again once the frame
+// is told).
+Requests WindowPolicy::Geometry() {
+    if (!shown_) sizes_.clear();
+    if (sizes_.empty() || sizes_.back() != asked_.client) sizes_.push_back(asked_.client);
+    Requests requests{{Request::Kind::Size, {}, asked_.client, kind_.fixedSize}};
+    if (!frame_) {
+        requests.push_back({Request::Kind::FrameAt, corner_, asked_.client});
+        return requests;
+    }
+    requests.push_back({Request::Kind::ClientAt, Inside(), asked_.client});
+    if (mapping_) requests.push_back({Request::Kind::ClientBeforeMapping, Inside(), asked_.client});
+    return requests;
+}
+
+Point WindowPolicy::Inside() const { return {corner_.x + frame_->left, corner_.y + frame_->top}; }
+
+}  // namespace cl::policy

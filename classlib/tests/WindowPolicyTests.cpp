@@ -1,0 +1,263 @@
+// What a form's window asks of the window manager, told what the form asks
+// and what the window manager answers: each case a row of steps, played on
+// the policy alone, and the requests it ends with.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "WindowPolicy.h"
+
+using namespace cl::policy;
+
+namespace {
+
+// One message to the policy, from the form or from the window manager.
+struct Step {
+    enum Kind { Ask, AskAgainst, Show, Hide, FrameIs, MovedTo, ResizedTo } kind;
+    int a = 0, b = 0, c = 0, d = 0;
+};
+Step Ask(int left, int top, int width, int height) { return {Step::Ask, left, top, width, height}; }
+Step AskAgainst(int left, int top, int width, int height) { return {Step::AskAgainst, left, top, width, height}; }
+Step Show() { return {Step::Show}; }
+Step Hide() { return {Step::Hide}; }
+Step FrameIs(const Frame& f) { return {Step::FrameIs, f.left, f.top, f.right, f.bottom}; }
+Step MovedTo(int x, int y) { return {Step::MovedTo, x, y}; }
+Step ResizedTo(int width, int height) { return {Step::ResizedTo, width, height}; }
+
+constexpr Frame kDesign{4, 30, 4, 4};
+constexpr Frame kNarrow{1, 24, 1, 4};    // a light window manager's
+constexpr Frame kTall{5, 41, 5, 5};      // a title bar taller than the design's
+constexpr Frame kLowTitle{1, 20, 1, 1};  // one lower than the design's
+
+// The main form that a box is placed against: at (0, 0) or (24, 24).
+constexpr Reference kMainAtOrigin{{0, 0}, {442, 186}, kDesign, kTall};
+constexpr Reference kMainAt24{{24, 24}, {464, 306}, kDesign, kTall};
+constexpr Reference kMainLowTitle{{0, 0}, {442, 186}, kDesign, kLowTitle};
+
+struct Expected {
+    Point client;  // of the last placement asked for
+    Size size;
+    bool byFrame = false;  // the last placement asked for the frame's corner (the frame unknown)
+    int placedAgain = 0;
+    std::optional<Point> mappedAt = std::nullopt;  // the client area asked for before the last mapping
+    std::optional<Size> taken = std::nullopt;      // the size the form took as the pupil's
+};
+
+struct PolicyCase {
+    const char* name;
+    bool fixed;
+    std::optional<Frame> frameAnswer;  // the window manager's answer to a frame asked before mapping
+    std::optional<Reference> against;
+    std::vector<Step> steps;
+    Expected expected;
+};
+
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
+
+// Carries the requests out as the form's window does, the queued placements
+// once the message that asked for them is handled.
+class Desktop {
+public:
+    explicit Desktop(const PolicyCase& c) : case_(c), policy_(FormKind{kDesign, c.fixed}) {}
+
+    void Play(const Step& s) {
+        switch (s.kind) {
+            case Step::Ask: Carry(policy_.Place({{s.a, s.b}, {s.c, s.d}})); break;
+            case Step::AskAgainst: Carry(policy_.Place({{s.a, s.b}, {s.c, s.d}}, case_.against)); break;
+            case Step::Show: Carry(policy_.Showing()); break;
+            case Step::Hide: Carry(policy_.Hidden()); break;
+            case Step::FrameIs: Carry(policy_.FrameTold({s.a, s.b, s.c, s.d})); break;
+            case Step::MovedTo: Carry(policy_.Moved({s.a, s.b})); break;
+            case Step::ResizedTo: Carry(policy_.Resized({s.a, s.b})); break;
+        }
+        while (queued_ > 0) {
+            --queued_;
+            ++result.placedAgain;
+            Carry(policy_.PlaceAgain());
+        }
+    }
+
+    Expected result;
+
+private:
+    void Carry(const Requests& requests) {
+        for (const Request& r : requests) {
+            switch (r.kind) {
+                case Request::Kind::Size: break;
+                case Request::Kind::ClientAt:
+                case Request::Kind::FrameAt:
+                    result.client = r.at;
+                    result.size = r.size;
+                    result.byFrame = r.kind == Request::Kind::FrameAt;
+                    break;
+                case Request::Kind::ClientBeforeMapping: result.mappedAt = r.at; break;
+                case Request::Kind::AskFrame:
+                    Carry(case_.frameAnswer ? policy_.FrameTold(*case_.frameAnswer) : policy_.FrameNotTold());
+                    break;
+                case Request::Kind::PlaceAgainSoon: ++queued_; break;
+                case Request::Kind::TakeClientSize: result.taken = r.size; break;
+            }
+        }
+    }
+
+    const PolicyCase& case_;
+    WindowPolicy policy_;
+    int queued_ = 0;
+};
+
+const PolicyCase kCases[] = {
+    {"AnsweredAtOnce",
+     true,
+     kNarrow,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), ResizedTo(312, 206), MovedTo(101, 124)},
+     {{101, 124}, {312, 206}, false, 0, Point{101, 124}}},
+    // The show handler resizes the box before the window manager answers
+    // its first showing: the answers to the older sizes come late.
+    {"LateAnswersOfAFixedForm",
+     true,
+     kNarrow,
+     std::nullopt,
+     {Ask(0, 0, 312, 206), Show(), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206), ResizedTo(442, 206),
+      ResizedTo(442, 126)},
+     {{1, 24}, {442, 126}, false, 2, Point{1, 24}}},
+    {"LateAnswersOfASizeableForm",
+     false,
+     kNarrow,
+     std::nullopt,
+     {Ask(0, 0, 312, 206), Show(), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206), ResizedTo(442, 206),
+      ResizedTo(442, 126)},
+     {{1, 24}, {442, 126}, false, 2, Point{1, 24}}},
+    {"AnswersOutOfOrder",
+     false,
+     kNarrow,
+     std::nullopt,
+     {Ask(0, 0, 312, 206), Show(), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(442, 206), ResizedTo(312, 206),
+      ResizedTo(442, 126)},
+     {{1, 24}, {442, 126}, false, 2, Point{1, 24}}},
+    {"ThePupilsOwnSizeOnASizeableForm",
+     false,
+     kNarrow,
+     std::nullopt,
+     {Ask(0, 0, 312, 206), Show(), ResizedTo(312, 206), ResizedTo(500, 300)},
+     {{1, 24}, {312, 206}, false, 0, Point{1, 24}, Size{500, 300}}},
+    {"NoSizeFromOutsideOnAFixedForm",
+     true,
+     kNarrow,
+     std::nullopt,
+     {Ask(0, 0, 312, 206), Show(), ResizedTo(312, 206), ResizedTo(500, 300)},
+     {{1, 24}, {312, 206}, false, 0, Point{1, 24}}},
+    // No answer before the mapping: the frame's corner is asked for, the
+    // client lands there, and the frame is told only after that move.
+    {"FrameToldAfterTheLastMove",
+     true,
+     std::nullopt,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), MovedTo(100, 100), ResizedTo(312, 206), FrameIs(kNarrow)},
+     {{101, 124}, {312, 206}, false, 1}},
+    {"FrameNotToldAsksForTheFramesCorner",
+     true,
+     std::nullopt,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show()},
+     {{100, 100}, {312, 206}, true, 0}},
+    {"MovedElsewhereOnceThenWhereAsked",
+     true,
+     kNarrow,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), MovedTo(40, 40), MovedTo(101, 124)},
+     {{101, 124}, {312, 206}, false, 1, Point{101, 124}}},
+    // A window manager keeping the window off its panel is not fought.
+    {"KeptOffAPanel",
+     true,
+     kNarrow,
+     std::nullopt,
+     {Ask(100, 600, 312, 206), Show(), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516),
+      MovedTo(101, 516)},
+     {{101, 624}, {312, 206}, false, 3, Point{101, 624}}},
+    // Item: the first showing is mapped inside the frame the window manager
+    // said it would draw, before anything is seen.
+    {"FirstShowingMappedInsideTheFrameAsked",
+     true,
+     kTall,
+     std::nullopt,
+     {Ask(231, 303, 300, 200), Show(), ResizedTo(300, 200), MovedTo(236, 344)},
+     {{236, 344}, {300, 200}, false, 0, Point{236, 344}}},
+    {"FirstShowingOnABareServer",
+     true,
+     Frame{},
+     std::nullopt,
+     {Ask(231, 303, 300, 200), Show(), ResizedTo(300, 200), MovedTo(231, 303)},
+     {{231, 303}, {300, 200}, false, 0, Point{231, 303}}},
+    // Shown again after the window manager let it go at its frame's corner:
+    // mapped at its new place, and that move was no answer.
+    {"ShownAgainMappedWhereItBelongs",
+     true,
+     kNarrow,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), ResizedTo(312, 206), MovedTo(101, 124), Hide(), MovedTo(100, 100),
+      Ask(300, 220, 312, 206), Show()},
+     {{301, 244}, {312, 206}, false, 0, Point{301, 244}}},
+    // A box placed against the main form by the design's frame covers no
+    // more of its client area with a taller title bar.
+    {"TallerTitleABoxOverTheClientArea",
+     true,
+     kTall,
+     kMainAtOrigin,
+     {AskAgainst(5, 144, 300, 120), Show()},
+     {{11, 196}, {300, 120}, false, 0, Point{11, 196}}},
+    {"TallerTitleABoxBelowTheForm",
+     true,
+     kTall,
+     kMainAt24,
+     {AskAgainst(60, 24 + 306 + 34, 300, 120), Show()},
+     {{65 + 1, 364 + 11 + 1 + 41}, {300, 120}, false, 0, Point{66, 417}}},
+    {"TallerTitleABoxAboveTheForm",
+     true,
+     kTall,
+     kMainAt24,
+     {AskAgainst(60, 0, 300, 20), Show()},
+     {{66, 41}, {300, 20}, false, 0, Point{66, 41}}},
+    {"TallerTitleABoxBesideTheForm",
+     true,
+     kTall,
+     kMainAtOrigin,
+     {AskAgainst(450, 144, 300, 120), Show()},
+     {{452 + 5, 144 + 11 + 41}, {300, 120}, false, 0, Point{457, 196}}},
+    {"LowerTitleTheDesignsNumbers",
+     true,
+     kLowTitle,
+     kMainLowTitle,
+     {AskAgainst(5, 144, 300, 120), Show()},
+     {{6, 164}, {300, 120}, false, 0, Point{6, 164}}},
+};
+
+class WindowPolicyCases : public ::testing::TestWithParam<PolicyCase> {};
+
+TEST_P(WindowPolicyCases, AskTheWindowManagerForThePlaceTheFormAsked) {
+    const PolicyCase& c = GetParam();
+    Desktop desktop(c);
+    for (const Step& step : c.steps) desktop.Play(step);
+    const Expected& got = desktop.result;
+    const Expected& want = c.expected;
+    EXPECT_EQ(got.client, want.client) << c.name << ": placed at (" << got.client.x << ", " << got.client.y << ")";
+    EXPECT_EQ(got.size, want.size) << c.name << ": sized " << got.size.width << " x " << got.size.height;
+    EXPECT_EQ(got.byFrame, want.byFrame) << c.name;
+    EXPECT_EQ(got.placedAgain, want.placedAgain) << c.name;
+    EXPECT_EQ(got.mappedAt.has_value(), want.mappedAt.has_value()) << c.name << ": placed before the mapping";
+    if (got.mappedAt && want.mappedAt) {
+        EXPECT_EQ(*got.mappedAt, *want.mappedAt)
+            << c.name << ": mapped at (" << got.mappedAt->x << ", " << got.mappedAt->y << ")";
+    }
+    EXPECT_EQ(got.taken.has_value(), want.taken.has_value()) << c.name << ": a size taken as the pupil's";
+    if (got.taken && want.taken) {
+        EXPECT_EQ(*got.taken, *want.taken) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, WindowPolicyCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
