@@ -15,6 +15,8 @@
 //   click or focus request from outside (in the game started for the case
 //   above);
 // - the trainers' hint box, hidden and shown again, stands where it stood;
+// - a box shown for the first time is seen at its place from its first
+//   showing on (the frame is asked of the window manager before mapping);
 // - under openbox, a modal box minimised from its title bar takes its owner
 //   along, and both come back when the owner is restored;
 // - every program ends without a signal when its X server goes away.
@@ -61,6 +63,8 @@ constexpr int kStartsPerCase = 2;
 constexpr int kProgramsAtOnce = 3;
 // How long a window may take to show, or to settle, on a loaded machine.
 constexpr int kWindowTimeoutMs = 60000;
+// How long a newly shown window is watched for a move off its place.
+constexpr int kFirstShowingWatchMs = 1000;
 
 // A program of the suite's list, as the test starts it.
 struct Program {
@@ -165,6 +169,7 @@ public:
                 failures << GameOverTakesTheKeys();
                 failures << HintBoxShownTwice();
                 failures << EveryOtherProgramShows();
+                failures << FirstShowingAtItsPlace();
                 failures << ModalMinimisedWithItsOwner();
                 if (screen == QSize(1280, 1024)) failures << EveryProgramEndsWithItsDisplay();  // the server ends
                 display_.reset();
@@ -574,6 +579,54 @@ private:
         if (!display_->WaitFor([&] { return display_->WindowShown("Confirm"); }, kWindowTimeoutMs))
             return fail("the key " + key + " towards the door does not reach the game");
         Say("keyboard after the trainer: back in the game");
+        return failures;
+    }
+
+    // The frame's corner of a window shown a moment ago wherever it is read
+    // off `place`, after every X event for a while and once it has settled.
+    std::optional<QPoint> SeenOffItsPlace(WindowId window, QPoint place) const {
+        std::optional<QPoint> wrong;
+        const auto off = [&] {
+            if (const auto now = display_->PlaceOf(window); now && now->frame != place) wrong = now->frame;
+            return wrong.has_value();
+        };
+        if (off() || display_->WaitFor(off, kFirstShowingWatchMs)) return wrong;
+        if (const auto settled = display_->SettledPlace(window, kWindowTimeoutMs); settled && settled->frame != place)
+            return settled->frame;
+        return std::nullopt;
+    }
+
+    // Dovrane's "Definitions" box ("?" clicked), centred on the screen: read
+    // back after every X event from its first showing on, it is never seen
+    // anywhere but at its place, whenever the window manager tells its frame.
+    QStringList FirstShowingAtItsPlace() const {
+        const QSize screen = display_->Size();
+        const QPoint place((screen.width() - 561) / 2, (screen.height() - 161) / 2);
+        const QString where =
+            QString("the first showing of \"Definitions\" (%1 x %2)").arg(screen.width()).arg(screen.height());
+        QStringList failures;
+        for (int start = 0; start < kStartsPerCase; ++start) {
+            auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"});
+            const auto fail = [&](const QString& what) { failures << where + ": " + what + Instead(*trainer); };
+            if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
+                fail("the trainer does not show");
+            } else if (const auto origin = display_->WindowOrigin("Least Common Multiple"); !origin) {
+                fail("the trainer's window is gone");
+            } else {
+                display_->ClickAt(origin->x() + 20, origin->y() + 18);  // the "?" button
+                const auto box = display_->WaitForWindow("Definitions", trainer->processId(), kWindowTimeoutMs);
+                if (!box) {
+                    fail("\"?\" shows no box");
+                } else if (const auto wrong = SeenOffItsPlace(*box, place)) {
+                    fail(QString("seen with its frame at (%1, %2) instead of (%3, %4)")
+                             .arg(wrong->x())
+                             .arg(wrong->y())
+                             .arg(place.x())
+                             .arg(place.y()));
+                }
+            }
+            End(*trainer);
+        }
         return failures;
     }
 
