@@ -429,46 +429,51 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
         return;
     }
     QWindow* handle = window->windowHandle();
-    if (!handle || !handle->isExposed()) {
-        if (handle && !handle->findChild<WhenExposed*>(QString(), Qt::FindDirectChildrenOnly)) {
-            // Keys owed since a started program ended go to the window's
-            // owner when the window itself is hidden before it shows.
-            const QPointer<QWidget> later(window);
-            const QPointer<QWindow> owner(handle->transientParent());
-            new WhenExposed(
-                handle, [later, claim] { TakeTheKeys(later, claim); },
-                [owner, claim] {
-                    if (claim == KeysClaim::AfterStartedProgram) TakeTheKeys(WidgetOfWindow(owner), claim);
-                });
-        }
-        return;
-    }
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const bool managed = x->WindowManagerRuns();
-    if (claim == KeysClaim::Program && QGuiApplication::applicationState() != Qt::ApplicationActive) {
+    const bool exposed = handle && handle->isExposed();
+    const auto id = exposed ? static_cast<xcb_window_t>(window->winId()) : xcb_window_t{XCB_NONE};
+    const bool managed = exposed && x->WindowManagerRuns();
+    const bool programActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    bool anotherProgramHasThem = false;
+    if (exposed && claim == KeysClaim::Program && !programActive) {
         const xcb_window_t holder = x->KeysHolder(managed);
-        if (holder != XCB_NONE && !OneOfOurs(holder)) {
-            window->activateWindow();  // another program has them: the window manager decides
-            return;
-        }
+        anotherProgramHasThem = holder != XCB_NONE && !OneOfOurs(holder);
     }
-    const xcb_timestamp_t now = x->ServerTime();
-    if (managed) {
-        // The time of the latest input the window's program had: the
-        // window manager compares it with that of the window with the keys.
-        // Without the server's time none is written: a user time of 0 asks
-        // the window manager never to give the window the keys.
-        if (now != XCB_CURRENT_TIME) {
-            xcb_window_t timeWindow = x->Value(id, x->Atom(XAtom::UserTimeWindow), XCB_ATOM_WINDOW);
-            if (timeWindow == XCB_NONE) timeWindow = id;
-            xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, timeWindow, x->Atom(XAtom::UserTime), XCB_ATOM_CARDINAL,
-                                32, 1, &now);
+    switch (policy::HowToTakeTheKeys(claim, {exposed, managed, programActive, anotherProgramHasThem})) {
+        case policy::KeysWay::WhenExposed:
+            if (handle && !handle->findChild<WhenExposed*>(QString(), Qt::FindDirectChildrenOnly)) {
+                // Keys owed since a started program ended go to the window's
+                // owner when the window itself is hidden before it shows.
+                const QPointer<QWidget> later(window);
+                const QPointer<QWindow> owner(handle->transientParent());
+                new WhenExposed(
+                    handle, [later, claim] { TakeTheKeys(later, claim); },
+                    [owner, claim] {
+                        if (claim == KeysClaim::AfterStartedProgram) TakeTheKeys(WidgetOfWindow(owner), claim);
+                    });
+            }
+            return;
+        case policy::KeysWay::WindowManagerDecides: window->activateWindow(); return;
+        case policy::KeysWay::AskTheWindowManager: {
+            // The time of the latest input the window's program had: the
+            // window manager compares it with that of the window with the
+            // keys. Without the server's time none is written: a user time
+            // of 0 asks the window manager never to give the window the keys.
+            const xcb_timestamp_t now = x->ServerTime();
+            if (now != XCB_CURRENT_TIME) {
+                xcb_window_t timeWindow = x->Value(id, x->Atom(XAtom::UserTimeWindow), XCB_ATOM_WINDOW);
+                if (timeWindow == XCB_NONE) timeWindow = id;
+                xcb_change_property(x->qt, XCB_PROP_MODE_REPLACE, timeWindow, x->Atom(XAtom::UserTime),
+                                    XCB_ATOM_CARDINAL, 32, 1, &now);
+            }
+            x->Ask(id, XAtom::ActiveWindow, {kByTheApplication, now});
+            break;
         }
-        x->Ask(id, XAtom::ActiveWindow, {kByTheApplication, now});
-    } else {
-        // A window not on the screen cannot take the focus; the error is ours
-        // to drop rather than Qt's to report.
-        std::free(xcb_request_check(x->qt, xcb_set_input_focus_checked(x->qt, XCB_INPUT_FOCUS_PARENT, id, now)));
+        case policy::KeysWay::TakeTheInputFocus:
+            // A window not on the screen cannot take the focus; the error is
+            // ours to drop rather than Qt's to report.
+            std::free(xcb_request_check(
+                x->qt, xcb_set_input_focus_checked(x->qt, XCB_INPUT_FOCUS_PARENT, id, x->ServerTime())));
+            break;
     }
     xcb_flush(x->qt);
 }

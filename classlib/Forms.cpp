@@ -331,10 +331,10 @@ void CollectTabOrder(TWinControl* parent, std::vector<TWinControl*>& stops) {
 // covers the screen is the desktop's full-screen window, and the program
 // has one task bar entry, its main form's, captioned with its title.
 qt::DesktopRole DesktopRoleOf(const TForm& form) {
-    const bool inTaskBar = Application->MainForm() == &form;
     const bool coversTheScreen = QRect(form.Left(), form.Top(), form.Width(), form.Height()) == ScreenRect();
-    return {form.BorderStyle() == bsNone && coversTheScreen, inTaskBar,
-            inTaskBar ? qt::ToQt(detail::ApplicationTitle()) : QString()};
+    const policy::DesktopRole role =
+        policy::RoleOf(form.BorderStyle() == bsNone, coversTheScreen, Application->MainForm() == &form);
+    return {role.fullScreen, role.inTaskBar, role.inTaskBar ? qt::ToQt(detail::ApplicationTitle()) : QString()};
 }
 
 }  // namespace
@@ -652,10 +652,12 @@ void TForm::SetFocus() {
 
 void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized, bool fullScreen) {
     QWidget* w = qt::WidgetOf(this);
-    // A form of fixed size keeps its size and place: it is not maximised,
-    // and full screen only where its own bounds make it so.
-    const bool fixedSize = qt::IsFixedSize(borderStyle_);
-    if (!minimized && fixedSize && (maximized || (fullScreen && !DesktopRoleOf(*this).fullScreen)))
+    const qt::DesktopRole role = DesktopRoleOf(*this);
+    const bool modalBoxOfAShownOwner = modal_ && owner_ && !qt::WidgetOf(owner_)->isMinimized();
+    const policy::StateAnswer answer =
+        policy::StateChanged({minimized, maximized, fullScreen}, qt::IsFixedSize(borderStyle_),
+                             {role.fullScreen, role.inTaskBar}, modalBoxOfAShownOwner);
+    if (answer.ownStateAgain)
         QMetaObject::invokeMethod(
             w,
             [this, w] {
@@ -663,10 +665,8 @@ void TForm::WindowStateChangedByDesktop(bool minimized, bool maximized, bool ful
                 qt::ApplyDesktopRole(w, DesktopRoleOf(*this));
             },
             Qt::QueuedConnection);
-    // A modal box is never lost apart from its owner: it goes down with
-    // its owner's window and comes back with it.
-    if (minimized && modal_ && owner_ && !qt::WidgetOf(owner_)->isMinimized()) qt::WidgetOf(owner_)->showMinimized();
-    if (!minimized) {
+    if (answer.ownerDown) qt::WidgetOf(owner_)->showMinimized();
+    if (answer.modalBoxesBack) {
         for (TForm* form : Application->Forms())
             if (form->owner_ == this && form->modal_ && qt::WidgetOf(form)->isMinimized())
                 qt::WidgetOf(form)->showNormal();

@@ -68,10 +68,8 @@ void LeavesTheScreen(QWidget* window);
 // the X input focus (asked for and not yet told to the toolkit).
 bool HasTheKeys(QWidget* window);
 
-// Who asks for the keys. The program itself takes them only while they are
-// its own (one of its windows or nobody's has them); when a program it
-// started has ended, the keys that pupil gave to that program come back.
-enum class KeysClaim { Program, AfterStartedProgram };
+// Who asks for the keys (decided by the window policy).
+using policy::KeysClaim;
 
 // Makes the window the active one, so that its focus widget gets the next
 // key. Under a window manager with focus-stealing prevention the request

@@ -138,4 +138,23 @@ Requests WindowPolicy::Geometry() {
 
 Point WindowPolicy::Inside() const { return {corner_.x + frame_->left, corner_.y + frame_->top}; }
 
+DesktopRole RoleOf(bool borderless, bool coversTheScreen, bool mainForm) {
+    return {borderless && coversTheScreen, mainForm};
+}
+
+StateAnswer StateChanged(const StateTold& told, bool fixedSize, const DesktopRole& role, bool modalBoxOfAShownOwner) {
+    StateAnswer answer;
+    answer.ownStateAgain = !told.minimized && fixedSize && (told.maximized || (told.fullScreen && !role.fullScreen));
+    answer.ownerDown = told.minimized && modalBoxOfAShownOwner;
+    answer.modalBoxesBack = !told.minimized;
+    return answer;
+}
+
+KeysWay HowToTakeTheKeys(KeysClaim claim, const KeysFacts& facts) {
+    if (!facts.exposed) return KeysWay::WhenExposed;
+    if (claim == KeysClaim::Program && !facts.programActive && facts.anotherProgramHasThem)
+        return KeysWay::WindowManagerDecides;
+    return facts.managed ? KeysWay::AskTheWindowManager : KeysWay::TakeTheInputFocus;
+}
+
 }  // namespace cl::policy

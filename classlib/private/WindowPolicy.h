@@ -3,7 +3,9 @@
 // toolkit and no X here: the form's window carries the form's wishes and
 // the window manager's messages in, and carries the requests out.
 //
-// Each event is one function returning the requests to carry out, in order.
+// Each event is one function returning the requests to carry out, in order;
+// what a window is to the desktop and how it takes the keys are decided at
+// the end of this file.
 // Positions are the screen's; a form's corner is its frame's corner as the
 // program computed it, with the design's frame (FormKind::designFrame).
 #pragma once
@@ -129,5 +131,59 @@ private:
     bool mapping_ = false;  // within Showing()
     std::optional<Frame> frame_;
 };
+
+// ---- what a window is to the desktop, and how it takes the keys ----------
+
+// A borderless form that covers the screen is the desktop's full-screen
+// window, which window managers put above their panels; the program's main
+// form is its one task bar entry, and every other window is left out of
+// task bars and pagers.
+struct DesktopRole {
+    bool fullScreen = false;
+    bool inTaskBar = false;
+    friend bool operator==(DesktopRole a, DesktopRole b) {
+        return a.fullScreen == b.fullScreen && a.inTaskBar == b.inTaskBar;
+    }
+};
+DesktopRole RoleOf(bool borderless, bool coversTheScreen, bool mainForm);
+
+// A state the window manager gave a form's window (from its title bar, a
+// task bar or a key of its own).
+struct StateTold {
+    bool minimized = false;
+    bool maximized = false;
+    bool fullScreen = false;
+};
+// What the form's window does about it.
+struct StateAnswer {
+    bool ownStateAgain = false;   // its own state asked for again (not maximised, full screen by its role only)
+    bool ownerDown = false;       // its owner minimised along with it
+    bool modalBoxesBack = false;  // its minimised modal boxes restored, the one it waits for brought forward
+    friend bool operator==(StateAnswer a, StateAnswer b) {
+        return a.ownStateAgain == b.ownStateAgain && a.ownerDown == b.ownerDown && a.modalBoxesBack == b.modalBoxesBack;
+    }
+};
+// A form of fixed size keeps its size and place; a modal box is never lost
+// apart from its owner: it goes down with its owner's window and comes back
+// with it.
+StateAnswer StateChanged(const StateTold& told, bool fixedSize, const DesktopRole& role, bool modalBoxOfAShownOwner);
+
+// Who asks for the keys. The program itself takes them only while they are
+// its own (one of its windows or nobody's has them); when a program it
+// started has ended, the keys the pupil gave to that program come back.
+enum class KeysClaim { Program, AfterStartedProgram };
+struct KeysFacts {
+    bool exposed = false;                // the window is on the screen
+    bool managed = false;                // a window manager runs
+    bool programActive = false;          // one of the program's windows is the active one
+    bool anotherProgramHasThem = false;  // a window of another program holds the keys
+};
+enum class KeysWay {
+    WhenExposed,  // once the window is on the screen: a window manager forgets a request for a window it has not shown
+    WindowManagerDecides,  // asked as any window asks, without the time of the pupil's input
+    AskTheWindowManager,   // _NET_ACTIVE_WINDOW with the server's time, which it compares with the holder's
+    TakeTheInputFocus,     // no window manager: the window takes the focus itself
+};
+KeysWay HowToTakeTheKeys(KeysClaim claim, const KeysFacts& facts);
 
 }  // namespace cl::policy

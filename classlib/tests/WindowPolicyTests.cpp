@@ -261,3 +261,116 @@ INSTANTIATE_TEST_SUITE_P(Desktop, WindowPolicyCases, ::testing::ValuesIn(kCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ---- what a window is to the desktop, and how it takes the keys ----------
+
+namespace {
+
+struct RoleCase {
+    const char* name;
+    bool borderless, coversTheScreen, mainForm;
+    DesktopRole expected;
+};
+
+void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.name; }
+
+const RoleCase kRoleCases[] = {
+    // A game: above the desktop's panels, and the program's entry.
+    {"ABorderlessMainFormCoveringTheScreen", true, true, true, {true, true}},
+    {"ABorderlessFormCoveringTheScreenNotTheMain", true, true, false, {true, false}},
+    {"ABorderlessFormSmallerThanTheScreen", true, false, true, {false, true}},
+    {"AFramedFormOfTheScreensSize", false, true, true, {false, true}},
+    // A box, a table, a hint: no entry of its own.
+    {"ABoxOfTheProgram", false, false, false, {false, false}},
+};
+
+class DesktopRoleCases : public ::testing::TestWithParam<RoleCase> {};
+
+TEST_P(DesktopRoleCases, FullScreenAboveThePanelsAndOneTaskBarEntry) {
+    const RoleCase& c = GetParam();
+    const DesktopRole got = RoleOf(c.borderless, c.coversTheScreen, c.mainForm);
+    EXPECT_EQ(got.fullScreen, c.expected.fullScreen) << c.name << ": full screen";
+    EXPECT_EQ(got.inTaskBar, c.expected.inTaskBar) << c.name << ": in the task bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRoleCases, ::testing::ValuesIn(kRoleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StateCase {
+    const char* name;
+    StateTold told;
+    bool fixedSize;
+    bool fullScreenRole;
+    bool modalBoxOfAShownOwner;
+    StateAnswer expected;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
+const StateCase kStateCases[] = {
+    {"AFixedFormMaximisedKeepsItsSize", {false, true, false}, true, false, false, {true, false, true}},
+    {"AFixedFormMadeFullScreenKeepsItsSize", {false, false, true}, true, false, false, {true, false, true}},
+    {"AGameFullScreenByItsOwnBounds", {false, false, true}, true, true, false, {false, false, true}},
+    {"ASizeableFormMaximised", {false, true, false}, false, false, false, {false, false, true}},
+    {"AModalBoxMinimisedTakesItsOwnerDown", {true, false, false}, true, false, true, {false, true, false}},
+    {"AModalBoxMinimisedWithItsOwner", {true, false, false}, true, false, false, {false, false, false}},
+    {"AFixedFormMinimisedWhileMaximised", {true, true, false}, true, false, false, {false, false, false}},
+    {"RestoredBringsItsModalBoxesBack", {false, false, false}, true, false, false, {false, false, true}},
+};
+
+class StateCases : public ::testing::TestWithParam<StateCase> {};
+
+TEST_P(StateCases, TheFormsOwnStateAndItsModalBoxes) {
+    const StateCase& c = GetParam();
+    const StateAnswer got = StateChanged(c.told, c.fixedSize, {c.fullScreenRole, false}, c.modalBoxOfAShownOwner);
+    EXPECT_EQ(got.ownStateAgain, c.expected.ownStateAgain) << c.name << ": its own state asked again";
+    EXPECT_EQ(got.ownerDown, c.expected.ownerDown) << c.name << ": its owner minimised";
+    EXPECT_EQ(got.modalBoxesBack, c.expected.modalBoxesBack) << c.name << ": its modal boxes back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, StateCases, ::testing::ValuesIn(kStateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct KeysCase {
+    const char* name;
+    KeysClaim claim;
+    KeysFacts facts;
+    KeysWay expected;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+
+const KeysCase kKeysCases[] = {
+    {"NotOnTheScreenYet", KeysClaim::Program, {false, true, true, false}, KeysWay::WhenExposed},
+    {"AskedOfTheWindowManager", KeysClaim::Program, {true, true, true, false}, KeysWay::AskTheWindowManager},
+    // A game-over window on a bare server takes the focus itself.
+    {"TakenOnABareServer", KeysClaim::Program, {true, false, true, false}, KeysWay::TakeTheInputFocus},
+    {"TakenOnABareServerByAnInactiveProgram",
+     KeysClaim::Program,
+     {true, false, false, false},
+     KeysWay::TakeTheInputFocus},
+    // The pupil gave the keys to another program: not taken from it.
+    {"AnotherProgramHasThem", KeysClaim::Program, {true, true, false, true}, KeysWay::WindowManagerDecides},
+    {"NobodysWhileTheProgramIsInactive", KeysClaim::Program, {true, true, false, false}, KeysWay::AskTheWindowManager},
+    // The program it started has ended: the keys come back.
+    {"BackAfterTheStartedProgram",
+     KeysClaim::AfterStartedProgram,
+     {true, true, false, true},
+     KeysWay::AskTheWindowManager},
+    {"BackAfterTheStartedProgramOnABareServer",
+     KeysClaim::AfterStartedProgram,
+     {true, false, false, true},
+     KeysWay::TakeTheInputFocus},
+};
+
+class KeysCases : public ::testing::TestWithParam<KeysCase> {};
+
+TEST_P(KeysCases, HowTheWindowTakesTheKeys) {
+    const KeysCase& c = GetParam();
+    EXPECT_EQ(static_cast<int>(HowToTakeTheKeys(c.claim, c.facts)), static_cast<int>(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, KeysCases, ::testing::ValuesIn(kKeysCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
