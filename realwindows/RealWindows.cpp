@@ -29,7 +29,13 @@
 // Display::SettledPlace). The cases share one X server and window manager
 // for each screen size.
 //
-//   suite_real_windows <staged suite folder> <bare|openbox|metacity|icewm>
+//   suite_real_windows <staged suite folder> <window manager>
+//       [--cases name,...] [--starts N] [--screens WxH,...] [--trace]
+//
+// The options are for trials by hand: some cases only, more starts of each
+// (a window manager's late answers come and go), other screens, and every
+// place a watched window is seen at. Without
+// them the run is CI's: every case, two starts, 1024 x 768 and 1280 x 1024.
 //
 // Exit code 0: passed; 1: failed; 77: skipped (a program is not staged, or
 // no X server, window manager or X tool is at hand).
@@ -41,6 +47,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -145,9 +152,38 @@ QString Describe(const WindowPlace& p) {
         .arg(p.frame.y());
 }
 
+// What a run covers.
+struct RunOptions {
+    QStringList cases;  // empty: all
+    int starts = kStartsPerCase;
+    std::vector<QSize> screens = {QSize(1024, 768), QSize(1280, 1024)};
+    bool trace = false;  // every place a watched window is seen at
+};
+
 class RealWindows {
 public:
-    RealWindows(QString stagedSuite, WindowManager manager) : staged_(std::move(stagedSuite)), manager_(manager) {}
+    RealWindows(QString stagedSuite, WindowManager manager, RunOptions options)
+        : staged_(std::move(stagedSuite)), manager_(manager), options_(std::move(options)) {}
+
+    using Case = QStringList (RealWindows::*)() const;
+    struct NamedCase {
+        const char* name;
+        Case run;
+    };
+    // In the order they run on each screen; the last ends the display.
+    static const std::vector<NamedCase>& Cases() {
+        static const std::vector<NamedCase> cases = {
+            {"trainer-windows", &RealWindows::TrainerWindows},
+            {"games-fill-the-screen", &RealWindows::GamesFillTheScreen},
+            {"game-over-takes-the-keys", &RealWindows::GameOverTakesTheKeys},
+            {"hint-box-shown-twice", &RealWindows::HintBoxShownTwice},
+            {"every-other-program-shows", &RealWindows::EveryOtherProgramShows},
+            {"first-showing", &RealWindows::FirstShowingAtItsPlace},
+            {"modal-minimised-with-its-owner", &RealWindows::ModalMinimisedWithItsOwner},
+            {"every-program-ends-with-its-display", &RealWindows::EveryProgramEndsWithItsDisplay},
+        };
+        return cases;
+    }
 
     int Run() {
         if (const auto missing = MissingTools(manager_)) return Skip(*missing);
@@ -159,19 +195,13 @@ public:
             const auto maze = mazeview::FindKnownMaze();
             Check(maze.has_value(), "no seed up to 5000 gives a first maze with a door on the hero's roads");
             maze_ = *maze;
-            for (QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+            for (QSize screen : options_.screens) {
                 display_ = std::make_unique<Display>(screen.width(), screen.height(), manager_);
                 // The tools are there: a display that does not start is a fault.
                 Check(display_->Start(), "no virtual X display with " + NameOf(manager_) + " starts");
                 Say(QString("== %1 x %2 under %3").arg(screen.width()).arg(screen.height()).arg(NameOf(manager_)));
-                failures << TrainerWindows();
-                failures << GamesFillTheScreen();
-                failures << GameOverTakesTheKeys();
-                failures << HintBoxShownTwice();
-                failures << EveryOtherProgramShows();
-                failures << FirstShowingAtItsPlace();
-                failures << ModalMinimisedWithItsOwner();
-                if (screen == QSize(1280, 1024)) failures << EveryProgramEndsWithItsDisplay();  // the server ends
+                for (const NamedCase& c : Cases())
+                    if (options_.cases.isEmpty() || options_.cases.contains(c.name)) failures << (this->*c.run)();
                 display_.reset();
             }
         } catch (const Failure& failure) {
@@ -250,7 +280,7 @@ private:
     QStringList TrainerWindows() const {
         const std::vector<WindowCase> cases = TrainerCases();
         std::vector<const WindowCase*> runs;
-        for (int start = 0; start < kStartsPerCase; ++start)
+        for (int start = 0; start < options_.starts; ++start)
             for (const WindowCase& c : cases) runs.push_back(&c);
         QStringList failures;
         int passed = 0, late = 0;
@@ -328,6 +358,7 @@ private:
     // ends as a Qt program does then (saying so, with code 1), never by a
     // signal. The display is stopped for it, so it comes last.
     QStringList EveryProgramEndsWithItsDisplay() const {
+        if (display_->Size() != options_.screens.back()) return {};
         QStringList failures;
         std::vector<std::pair<const Program*, std::unique_ptr<QProcess>>> started;
         for (const Program& program : Programs()) {
@@ -586,8 +617,11 @@ private:
     // off `place`, after every X event for a while and once it has settled.
     std::optional<QPoint> SeenOffItsPlace(WindowId window, QPoint place) const {
         std::optional<QPoint> wrong;
+        std::optional<WindowPlace> seen;
         const auto off = [&] {
-            if (const auto now = display_->PlaceOf(window); now && now->frame != place) wrong = now->frame;
+            const auto now = display_->SeenPlaceOf(window);
+            if (now && now->frame != place) wrong = now->frame;
+            if (options_.trace && now != seen) Say("seen: " + Describe(*(seen = now)));
             return wrong.has_value();
         };
         if (off() || display_->WaitFor(off, kFirstShowingWatchMs)) return wrong;
@@ -605,7 +639,7 @@ private:
         const QString where =
             QString("the first showing of \"Definitions\" (%1 x %2)").arg(screen.width()).arg(screen.height());
         QStringList failures;
-        for (int start = 0; start < kStartsPerCase; ++start) {
+        for (int start = 0; start < options_.starts; ++start) {
             auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"});
             const auto fail = [&](const QString& what) { failures << where + ": " + what + Instead(*trainer); };
             if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
@@ -706,19 +740,60 @@ private:
 
     QString staged_;
     WindowManager manager_;
+    RunOptions options_;
     QTemporaryDir folder_{QDir::tempPath() + "/suite_real_windows-XXXXXX"};
     std::unique_ptr<Display> display_;
     mazeview::KnownMaze maze_{};
 };
 
+// The options after the window manager's name; nothing when one is wrong.
+std::optional<RunOptions> OptionsFrom(const QStringList& args) {
+    RunOptions options;
+    QStringList rest = args;
+    options.trace = rest.removeAll("--trace") > 0;
+    for (int i = 0; i + 1 < rest.size(); i += 2) {
+        const QString& value = rest[i + 1];
+        if (rest[i] == "--cases") {
+            options.cases = value.split(',', Qt::SkipEmptyParts);
+            for (const QString& name : options.cases)
+                if (std::none_of(RealWindows::Cases().begin(), RealWindows::Cases().end(),
+                                 [&](const RealWindows::NamedCase& c) { return name == c.name; }))
+                    return std::nullopt;
+        } else if (rest[i] == "--starts") {
+            bool ok = false;
+            options.starts = value.toInt(&ok);
+            if (!ok || options.starts < 1) return std::nullopt;
+        } else if (rest[i] == "--screens") {
+            options.screens.clear();
+            for (const QString& screen : value.split(',', Qt::SkipEmptyParts)) {
+                const QStringList sides = screen.split('x');
+                const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+                if (size.width() < 640 || size.height() < 480) return std::nullopt;
+                options.screens.push_back(size);
+            }
+            if (options.screens.empty()) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (rest.size() % 2 != 0) return std::nullopt;
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const auto manager = argc == 3 ? WindowManagerNamed(argv[2]) : std::nullopt;
-    if (!manager) {
-        Say("usage: suite_real_windows <staged suite folder> <" + ManagerNames() + ">");
+    const QStringList args = app.arguments();
+    const auto manager = argc >= 3 ? WindowManagerNamed(argv[2]) : std::nullopt;
+    const auto options = OptionsFrom(args.mid(3));
+    if (!manager || !options) {
+        QStringList cases;
+        for (const RealWindows::NamedCase& c : RealWindows::Cases()) cases << c.name;
+        Say("usage: suite_real_windows <staged suite folder> <" + ManagerNames() +
+            "> [--cases name,...] [--starts N] [--screens WxH,...] [--trace]");
+        Say("cases: " + cases.join(", "));
         return kFail;
     }
-    return RealWindows(argv[1], *manager).Run();
+    return RealWindows(argv[1], *manager, *options).Run();
 }

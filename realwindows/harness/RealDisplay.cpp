@@ -55,18 +55,38 @@ namespace {
 struct ManagerInfo {
     WindowManager manager;
     const char* name;
-    QStringList command;  // empty: none
+    QStringList command;  // empty: none; "%files" stands for a folder of its own settings
+    const char* tool;     // the program that must be installed
+    // It lists _NET_REQUEST_FRAME_EXTENTS among what it supports, but
+    // never answers one (fluxbox).
+    bool leavesFrameRequestsUnanswered = false;
 };
 
 const std::vector<ManagerInfo>& Managers() {
     static const std::vector<ManagerInfo> managers = {
-        {WindowManager::Bare, "bare", {}},
-        {WindowManager::Openbox, "openbox", {"openbox"}},
-        {WindowManager::Metacity, "metacity", {"metacity", "--replace"}},
+        {WindowManager::Bare, "bare", {}, nullptr},
+        {WindowManager::Openbox, "openbox", {"openbox"}, "openbox"},
+        {WindowManager::Metacity, "metacity", {"metacity", "--replace"}, "metacity"},
         // With its task bar, the panel of a light desktop.
-        {WindowManager::Icewm, "icewm", {"icewm"}},
+        {WindowManager::Icewm, "icewm", {"icewm"}, "icewm"},
+        // With its toolbar; without a wallpaper of its own, whose setter
+        // would show a box of its own on a bare server.
+        {WindowManager::Fluxbox, "fluxbox", {"fluxbox", "-rc", "%files/init"}, "fluxbox", true},
+        // Both read their settings over D-Bus.
+        {WindowManager::Xfwm4, "xfwm4", {"dbus-run-session", "xfwm4"}, "xfwm4"},
+        {WindowManager::Kwin, "kwin_x11", {"dbus-run-session", "kwin_x11", "--replace"}, "kwin_x11"},
     };
     return managers;
+}
+
+// The settings a window manager's command names.
+bool WriteManagerFiles(WindowManager manager, const QString& folder) {
+    if (manager != WindowManager::Fluxbox) return true;
+    QFile init(folder + "/init"), overlay(folder + "/overlay");
+    if (!init.open(QIODevice::WriteOnly) || !overlay.open(QIODevice::WriteOnly)) return false;
+    init.write(("session.styleOverlay: " + folder + "/overlay\n").toUtf8());
+    overlay.write("background: none\n");
+    return true;
 }
 
 const ManagerInfo& InfoOf(WindowManager manager) {
@@ -93,6 +113,7 @@ QString ManagerNames() {
 
 std::optional<QString> MissingTools(WindowManager manager) {
     QStringList tools = {"Xvfb", "xdotool"};
+    if (InfoOf(manager).tool) tools << InfoOf(manager).tool;
     if (!InfoOf(manager).command.isEmpty()) tools << InfoOf(manager).command.front();
     for (const QString& tool : tools)
         if (QStandardPaths::findExecutable(tool).isEmpty()) return tool + " is not installed";
@@ -328,8 +349,10 @@ bool Display::StartServer() {
 // The manager has taken the screen when the root names its check window,
 // and is at work once it answers a request.
 bool Display::StartManager() {
-    const QStringList command = InfoOf(manager_).command;
+    QStringList command = InfoOf(manager_).command;
     if (command.isEmpty()) return true;
+    if (!managerFiles_.isValid() || !WriteManagerFiles(manager_, managerFiles_.path())) return false;
+    command.replaceInStrings("%files", managerFiles_.path());
     windowManager_.setProcessEnvironment(Environment());
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());  // metacity warns of every tool window
@@ -340,6 +363,7 @@ bool Display::StartManager() {
     x_->MakeProbe();
     const std::vector<uint32_t> supported = x_->Numbers(x_->Root(), x_->Atom("_NET_SUPPORTED"));
     answersFrameRequests_ =
+        !InfoOf(manager_).leavesFrameRequestsUnanswered &&
         std::find(supported.begin(), supported.end(), x_->Atom("_NET_REQUEST_FRAME_EXTENTS")) != supported.end();
     return ManagerAnswered(60000);
 }
@@ -480,6 +504,11 @@ std::optional<WindowPlace> Display::PlaceOf(WindowId window) const {
     const std::vector<uint32_t> extents = x_->Numbers(window, x_->Atom("_NET_FRAME_EXTENTS"));
     if (extents.size() == 4) place.frame -= QPoint(static_cast<int>(extents[0]), static_cast<int>(extents[2]));
     return place;
+}
+
+std::optional<WindowPlace> Display::SeenPlaceOf(WindowId window) const {
+    if (!Viewable(x_->Raw(), window)) return std::nullopt;
+    return PlaceOf(window);
 }
 
 std::optional<WindowPlace> Display::SettledPlace(WindowId window, int timeoutMs) const {

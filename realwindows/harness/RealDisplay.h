@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,9 @@ int Skip(const QString& why);
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
 
 // The window managers the tests run under; "bare" is an X server alone.
-enum class WindowManager { Bare, Openbox, Metacity, Icewm };
+// CI runs the first four; the others are for trials by hand (their
+// packages and D-Bus sessions are heavy for a test run).
+enum class WindowManager { Bare, Openbox, Metacity, Icewm, Fluxbox, Xfwm4, Kwin };
 std::optional<WindowManager> WindowManagerNamed(const QString& name);
 QString NameOf(WindowManager manager);
 // The names of all of them, for a usage text.
@@ -91,6 +94,9 @@ public:
     bool WindowShown(const QString& title) const { return !Windows(title).empty(); }
     QString TitleOf(WindowId window) const;
     std::optional<WindowPlace> PlaceOf(WindowId window) const;
+    // Where the pupil sees the window: its place while it and its frame are
+    // mapped, nothing while a window manager still holds it unmapped.
+    std::optional<WindowPlace> SeenPlaceOf(WindowId window) const;
     // The window's place once the program and the window manager have
     // answered everything asked before: mapped (and in the Normal state
     // under a window manager), and rounds of answers (the program's to a
@@ -129,6 +135,7 @@ private:
     WindowManager manager_;
     QProcess server_;
     QProcess windowManager_;
+    QTemporaryDir managerFiles_;  // a window manager's own settings
     QString name_;
     std::unique_ptr<Connection> x_;
     bool answersFrameRequests_ = false;
