@@ -74,9 +74,7 @@ enum class XAtom : size_t {
     WinProtocols,
     WinLayer,
     Utf8String,
-    Supported,
     FrameExtents,
-    RequestFrameExtents,
     WmState,
 };
 constexpr const char* kAtomNames[] = {
@@ -93,9 +91,7 @@ constexpr const char* kAtomNames[] = {
     "_WIN_PROTOCOLS",
     "_WIN_LAYER",
     "UTF8_STRING",
-    "_NET_SUPPORTED",
     "_NET_FRAME_EXTENTS",
-    "_NET_REQUEST_FRAME_EXTENTS",
     "WM_STATE",
 };
 constexpr size_t kAtomCount = std::size(kAtomNames);
@@ -166,20 +162,6 @@ public:
     bool StacksInLayers() {
         const std::vector<xcb_atom_t> protocols = Atoms(root, Atom(XAtom::WinProtocols));
         return std::find(protocols.begin(), protocols.end(), Atom(XAtom::WinLayer)) != protocols.end();
-    }
-
-    // Whether the window manager says it supports a protocol (_NET_SUPPORTED).
-    bool Supported(xcb_atom_t protocol) {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            qt, xcb_get_property(qt, 0, root, Atom(XAtom::Supported), XCB_ATOM_ATOM, 0, 4096), nullptr);
-        bool found = false;
-        if (r && r->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-            found = std::find(atoms, atoms + xcb_get_property_value_length(r) / 4, protocol) !=
-                    atoms + xcb_get_property_value_length(r) / 4;
-        }
-        std::free(r);
-        return found;
     }
 
     // A window's frame extents, once the window manager has written them.
@@ -500,20 +482,6 @@ bool WaitForTheWindowManager(Done done) {
 }
 }  // namespace
 
-std::optional<policy::Frame> FrameBeforeMapping(QWidget* window) {
-    X11Desktop* x = X11Desktop::Get();
-    if (!x) return std::nullopt;
-    if (!x->WindowManagerRuns()) return policy::Frame{};
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    if (auto frame = x->FrameExtents(id)) return frame;
-    if (!x->Supported(x->Atom(XAtom::RequestFrameExtents))) return std::nullopt;
-    x->Ask(id, XAtom::RequestFrameExtents, {});
-    xcb_flush(x->qt);
-    std::optional<policy::Frame> frame;
-    WaitForTheWindowManager([&] { return (frame = x->FrameExtents(id)).has_value(); });
-    return frame;
-}
-
 namespace {
 // The window manager's changes of the frame extents, seen before the
 // toolkit handles the event.
@@ -551,18 +519,26 @@ void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> t
     qApp->installNativeEventFilter(new FrameExtentsFilter(x, std::move(told)));  // lives as long as the program
 }
 
-void PlaceBeforeMapping(QWidget* window, const QRect& client) {
+void PlaceBeforeMapping(QWidget* window, const QRect& frame) {
     X11Desktop* x = X11Desktop::Get();
-    if (!x) return;
+    if (!x) {
+        window->move(frame.topLeft());  // the toolkit's own frame's corner
+        return;
+    }
+    window->setGeometry(frame);
     const auto id = static_cast<xcb_window_t>(window->winId());
+    // The frame's corner is the toolkit's last word before the mapping: it
+    // then maps with north-west gravity, and the window manager puts the
+    // frame there whatever frame it draws.
+    window->windowHandle()->setFramePosition(frame.topLeft());
     if (x->WindowManagerRuns()) {
         // A window manager lets a window go by moving it back to the root
         // and then taking its WM_STATE away (or making it Withdrawn).
         const xcb_atom_t state = x->Atom(XAtom::WmState);
         WaitForTheWindowManager([&] { return x->Value(id, state, XCB_GET_PROPERTY_TYPE_ANY) == 0; });
     }
-    const uint32_t place[] = {static_cast<uint32_t>(client.x()), static_cast<uint32_t>(client.y()),
-                              static_cast<uint32_t>(client.width()), static_cast<uint32_t>(client.height())};
+    const uint32_t place[] = {static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
+                              static_cast<uint32_t>(frame.width()), static_cast<uint32_t>(frame.height())};
     xcb_configure_window(x->qt, id,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                          place);

@@ -182,17 +182,10 @@ private:
                 else
                     move(at);
                 return;
-            case Kind::ClientBeforeMapping:
-                winId();
-                windowHandle()->setGeometry(QRect(at, size));
+            case Kind::FrameBeforeMapping:
                 qt::PlaceBeforeMapping(this, QRect(at, size));
-                return;
-            case Kind::AskFrame:
-                winId();
-                if (const std::optional<policy::Frame> frame = qt::FrameBeforeMapping(this))
-                    Carry(policy_.FrameTold(*frame));
-                else
-                    Carry(policy_.FrameNotTold());
+                awaitingMapping_ = true;
+                windowHandle()->installEventFilter(this);  // installed again, a filter is still called once
                 return;
             case Kind::PlaceAgainSoon:
                 QMetaObject::invokeMethod(
@@ -212,6 +205,17 @@ private:
     }
 
 protected:
+    // The window manager has put the window on the screen once the toolkit
+    // hears that it is exposed.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (awaitingMapping_ && watched == windowHandle() && e->type() == QEvent::Expose &&
+            windowHandle()->isExposed()) {
+            awaitingMapping_ = false;
+            QMetaObject::invokeMethod(
+                this, [this] { Carry(policy_.Mapped()); }, Qt::QueuedConnection);
+        }
+        return Bound<QWidget>::eventFilter(watched, e);
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();  // the form decides, and hides itself when it closes
         if (e->spontaneous()) form_->CloseRequestedByUser();
@@ -260,6 +264,7 @@ protected:
 private:
     TForm* form_;
     policy::WindowPolicy policy_;
+    bool awaitingMapping_ = false;
 };
 
 FormWidget* FormWidgetOf(const TForm* form) { return static_cast<FormWidget*>(qt::WidgetOf(form)); }

@@ -15,8 +15,9 @@
 //   click or focus request from outside (in the game started for the case
 //   above);
 // - the trainers' hint box, hidden and shown again, stands where it stood;
-// - a box shown for the first time is seen at its place from its first
-//   showing on (the frame is asked of the window manager before mapping);
+// - a box shown for the first time ("Definitions", the first hint box) is
+//   seen at its place only, from its first showing on, whenever the window
+//   manager tells its frame;
 // - under openbox, a modal box minimised from its title bar takes its owner
 //   along, and both come back when the owner is restored;
 // - every program ends without a signal when its X server goes away.
@@ -179,6 +180,7 @@ public:
             {"hint-box-shown-twice", &RealWindows::HintBoxShownTwice},
             {"every-other-program-shows", &RealWindows::EveryOtherProgramShows},
             {"first-showing", &RealWindows::FirstShowingAtItsPlace},
+            {"first-hint-box", &RealWindows::FirstHintBoxAtItsPlace},
             {"modal-minimised-with-its-owner", &RealWindows::ModalMinimisedWithItsOwner},
             {"every-program-ends-with-its-display", &RealWindows::EveryProgramEndsWithItsDisplay},
         };
@@ -616,18 +618,37 @@ private:
     // The frame's corner of a window shown a moment ago wherever it is read
     // off `place`, after every X event for a while and once it has settled.
     std::optional<QPoint> SeenOffItsPlace(WindowId window, QPoint place) const {
-        std::optional<QPoint> wrong;
-        std::optional<WindowPlace> seen;
-        const auto off = [&] {
-            const auto now = display_->SeenPlaceOf(window);
-            if (now && now->frame != place) wrong = now->frame;
-            if (options_.trace && now != seen) Say("seen: " + Describe(*(seen = now)));
-            return wrong.has_value();
-        };
-        if (off() || display_->WaitFor(off, kFirstShowingWatchMs)) return wrong;
-        if (const auto settled = display_->SettledPlace(window, kWindowTimeoutMs); settled && settled->frame != place)
-            return settled->frame;
+        const std::vector<QPoint> seen = SeenCorners(window);
+        for (QPoint corner : seen)
+            if (corner != place) return corner;
         return std::nullopt;
+    }
+
+    // The frame corners at which a window shown a moment ago is seen, in
+    // turn: read after every X event for a while, and once it has settled.
+    std::vector<QPoint> SeenCorners(WindowId window) const {
+        std::vector<QPoint> corners;
+        std::optional<WindowPlace> last;
+        const auto look = [&] {
+            const auto now = display_->SeenPlaceOf(window);
+            if (now && now != last) {
+                if (options_.trace) Say("seen: " + Describe(*now));
+                if (corners.empty() || corners.back() != now->frame) corners.push_back(now->frame);
+            }
+            last = now;
+            return false;
+        };
+        look();
+        display_->WaitFor(look, kFirstShowingWatchMs);
+        if (const auto settled = display_->SettledPlace(window, kWindowTimeoutMs))
+            if (corners.empty() || corners.back() != settled->frame) corners.push_back(settled->frame);
+        return corners;
+    }
+
+    static QString Corners(const std::vector<QPoint>& corners) {
+        QStringList named;
+        for (QPoint c : corners) named << QString("(%1, %2)").arg(c.x()).arg(c.y());
+        return named.join(", then ");
     }
 
     // Dovrane's "Definitions" box ("?" clicked), centred on the screen: read
@@ -657,6 +678,33 @@ private:
                              .arg(wrong->y())
                              .arg(place.x())
                              .arg(place.y()));
+                }
+            }
+            End(*trainer);
+        }
+        return failures;
+    }
+
+    // The LCM trainer's first hint box, shown with the prime list for a
+    // wrong prime: each is seen at one place only from its first showing on.
+    QStringList FirstHintBoxAtItsPlace() const {
+        const QString where = QString("the first showing of the hint box (%1 x %2)")
+                                  .arg(display_->Size().width())
+                                  .arg(display_->Size().height());
+        QStringList failures;
+        for (int start = 0; start < options_.starts; ++start) {
+            auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"}, 1);
+            const auto fail = [&](const QString& what) { failures << where + ": " + what + Instead(*trainer); };
+            if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
+                fail("the trainer does not show");
+            } else {
+                display_->PressKeyIn("Least Common Multiple", "4");
+                display_->PressKeyIn("Least Common Multiple", "Return");
+                const auto box = display_->WaitForWindow(" ", trainer->processId(), kWindowTimeoutMs);
+                if (!box) {
+                    fail("a wrong prime shows no hint box");
+                } else if (const std::vector<QPoint> seen = SeenCorners(*box); seen.size() > 1) {
+                    fail("seen with its frame at " + Corners(seen));
                 }
             }
             End(*trainer);

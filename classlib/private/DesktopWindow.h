@@ -77,18 +77,15 @@ using policy::KeysClaim;
 // takes the input focus itself.
 void TakeTheKeys(QWidget* window, KeysClaim claim);
 
-// The frame the window manager will draw around the window, asked before
-// its first mapping (_NET_REQUEST_FRAME_EXTENTS); none on a bare X server;
-// nothing when the window manager does not answer, or off X11.
-std::optional<policy::Frame> FrameBeforeMapping(QWidget* window);
-
 // Calls `told` with a window and its frame whenever the window manager
 // writes the frame extents of one of the program's windows.
 void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> told);
 
-// Puts the unmapped window's client area there, once the window manager
-// has let it go since its last showing (its own move of the window back to
-// the root would come after, and the window be mapped where that put it).
-void PlaceBeforeMapping(QWidget* window, const QRect& client);
+// Puts the unmapped window at the frame's place (its corner, the client
+// size), so that the window manager maps its frame there; on X11 once the
+// window manager has let the window go since its last showing (its own
+// move of the window back to the root would come after, and the window be
+// mapped where that put it).
+void PlaceBeforeMapping(QWidget* window, const QRect& frame);
 
 }  // namespace cl::qt

@@ -39,49 +39,59 @@ Requests WindowPolicy::Place(const Placement& asked, const std::optional<Referen
     return Geometry();
 }
 
-// Before the window is mapped, its frame is known (told at an earlier
-// showing, or asked for now), so that it is mapped where it belongs rather
-// than moved there once the window manager has told the frame.
+// Every mapping asks the window manager to put the frame's corner at the
+// place (north-west gravity), so that the window is mapped where it belongs
+// whatever frame it gets and whenever that frame is told: window managers
+// answer a frame asked before the mapping with a normal window's frame
+// (metacity, whatever the window's type), never (fluxbox) or not at all
+// (kwin), and a dialog's frame may change once it is transient.
 Requests WindowPolicy::Showing() {
     mapping_ = true;
-    if (!frame_) return {{Request::Kind::AskFrame, {}, {}}};
-    return FrameTold(*frame_);
+    Requests requests = Geometry();
+    mapping_ = false;
+    shown_ = true;
+    mapped_ = false;
+    client_.reset();
+    return requests;
 }
 
 Requests WindowPolicy::Hidden() {
     shown_ = false;
-    mapping_ = false;
+    mapped_ = false;
+    client_.reset();
     return {};
 }
 
+// Until then the moves told are the window's own, of its unmapped window:
+// asked again then, the place would go with the client area's gravity
+// while the window manager still maps the window by the frame's corner.
+Requests WindowPolicy::Mapped() {
+    if (!shown_ || mapped_) return {};
+    mapped_ = true;
+    return CheckPlace();
+}
+
+// Told after the window manager's last move, the frame shows whether that
+// move put the frame's corner where the form says.
 Requests WindowPolicy::FrameTold(const Frame& frame) {
     const bool changed = !frame_ || *frame_ != frame;
     frame_ = frame;
-    if (mapping_) {
-        Requests requests = Geometry();
-        mapping_ = false;
-        shown_ = true;
-        return requests;
-    }
-    // Told after the window manager's last move: placed again by it.
-    if (shown_ && changed) return AskAgain();
-    return {};
-}
-
-Requests WindowPolicy::FrameNotTold() {
-    if (!mapping_) return {};
-    Requests requests = Geometry();
-    mapping_ = false;
-    shown_ = true;
-    return requests;
+    if (!shown_ || !changed) return {};
+    return CheckPlace();
 }
 
 // The frame's corner must be where the form says, as far as the window
 // manager lets it. A hidden window's moves are the window manager letting
 // it go, not answers.
 Requests WindowPolicy::Moved(Point client) {
-    if (!shown_ || !frame_) return {};
-    if (Point{client.x - frame_->left, client.y - frame_->top} == corner_) return {};
+    if (!shown_) return {};
+    client_ = client;
+    return CheckPlace();
+}
+
+Requests WindowPolicy::CheckPlace() {
+    if (!mapped_ || !client_ || !frame_) return {};
+    if (Point{client_->x - frame_->left, client_->y - frame_->top} == corner_) return {};
     return AskAgain();
 }
 
@@ -119,20 +129,19 @@ Requests WindowPolicy::AskAgain() {
     return {{Request::Kind::PlaceAgainSoon, {}, {}}};
 }
 
-// Once the frame is known the client area is placed inside it, so that the
-// frame's corner is where the form says; before that the window manager is
-// asked for the frame's corner (and the window placed again once the frame
-// is told).
+// A shown window whose frame is known has its client area placed inside
+// that frame; before that the window manager is asked for the frame's
+// corner, as it is before every mapping.
 Requests WindowPolicy::Geometry() {
     if (!shown_) sizes_.clear();
     if (sizes_.empty() || sizes_.back() != asked_.client) sizes_.push_back(asked_.client);
     Requests requests{{Request::Kind::Size, {}, asked_.client, kind_.fixedSize}};
-    if (!frame_) {
+    if (mapping_)
+        requests.push_back({Request::Kind::FrameBeforeMapping, corner_, asked_.client});
+    else if (!frame_)
         requests.push_back({Request::Kind::FrameAt, corner_, asked_.client});
-        return requests;
-    }
-    requests.push_back({Request::Kind::ClientAt, Inside(), asked_.client});
-    if (mapping_) requests.push_back({Request::Kind::ClientBeforeMapping, Inside(), asked_.client});
+    else
+        requests.push_back({Request::Kind::ClientAt, Inside(), asked_.client});
     return requests;
 }
 

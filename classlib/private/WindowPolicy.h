@@ -71,13 +71,12 @@ Point CornerAgainst(Point designCorner, const Reference& against);
 
 struct Request {
     enum class Kind {
-        Size,                 // the window's client size, fixed or not
-        ClientAt,             // the client area at `at`, the frame around it
-        FrameAt,              // the frame is not known: the frame's corner at `at`
-        ClientBeforeMapping,  // the unmapped window's client area at `at`, whatever the toolkit believes
-        AskFrame,             // before the first mapping: ask the window manager for the frame it will draw
-        PlaceAgainSoon,       // once the current event is handled: PlaceAgain()
-        TakeClientSize,       // the pupil's own size: the form takes `size` as its client size
+        Size,                // the window's client size, fixed or not
+        ClientAt,            // the client area at `at`, the frame around it
+        FrameAt,             // the frame is not known: the frame's corner at `at`
+        FrameBeforeMapping,  // the unmapped window's frame's corner at `at`, whatever frame the window manager draws
+        PlaceAgainSoon,      // once the current event is handled: PlaceAgain()
+        TakeClientSize,      // the pupil's own size: the form takes `size` as its client size
     };
     Kind kind;
     Point at;
@@ -105,8 +104,8 @@ public:
 
     // The window manager's messages.
     Requests FrameTold(const Frame& frame);
-    Requests FrameNotTold();  // asked before mapping and not answered
     Requests Moved(Point client);
+    Requests Mapped();  // the window manager has put the shown window on the screen
     Requests Resized(Size client);
 
     // Asked for by PlaceAgainSoon.
@@ -120,6 +119,7 @@ public:
 private:
     Requests AskAgain();
     Requests Geometry();
+    Requests CheckPlace();
     Point Inside() const;
 
     FormKind kind_;
@@ -129,7 +129,9 @@ private:
     int corrections_ = 0;      // left for the last placement
     bool shown_ = false;
     bool mapping_ = false;  // within Showing()
+    bool mapped_ = false;   // since Showing(), told by Mapped()
     std::optional<Frame> frame_;
+    std::optional<Point> client_;  // where the window manager last put the shown client area
 };
 
 // ---- what a window is to the desktop, and how it takes the keys ----------

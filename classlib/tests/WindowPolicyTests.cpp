@@ -15,12 +15,13 @@ namespace {
 
 // One message to the policy, from the form or from the window manager.
 struct Step {
-    enum Kind { Ask, AskAgainst, Show, Hide, FrameIs, MovedTo, ResizedTo } kind;
+    enum Kind { Ask, AskAgainst, Show, Mapped, Hide, FrameIs, MovedTo, ResizedTo } kind;
     int a = 0, b = 0, c = 0, d = 0;
 };
 Step Ask(int left, int top, int width, int height) { return {Step::Ask, left, top, width, height}; }
 Step AskAgainst(int left, int top, int width, int height) { return {Step::AskAgainst, left, top, width, height}; }
 Step Show() { return {Step::Show}; }
+Step Mapped() { return {Step::Mapped}; }
 Step Hide() { return {Step::Hide}; }
 Step FrameIs(const Frame& f) { return {Step::FrameIs, f.left, f.top, f.right, f.bottom}; }
 Step MovedTo(int x, int y) { return {Step::MovedTo, x, y}; }
@@ -41,14 +42,13 @@ struct Expected {
     Size size;
     bool byFrame = false;  // the last placement asked for the frame's corner (the frame unknown)
     int placedAgain = 0;
-    std::optional<Point> mappedAt = std::nullopt;  // the client area asked for before the last mapping
+    std::optional<Point> mappedAt = std::nullopt;  // the frame's corner asked for before the last mapping
     std::optional<Size> taken = std::nullopt;      // the size the form took as the pupil's
 };
 
 struct PolicyCase {
     const char* name;
     bool fixed;
-    std::optional<Frame> frameAnswer;  // the window manager's answer to a frame asked before mapping
     std::optional<Reference> against;
     std::vector<Step> steps;
     Expected expected;
@@ -67,6 +67,7 @@ public:
             case Step::Ask: Carry(policy_.Place({{s.a, s.b}, {s.c, s.d}})); break;
             case Step::AskAgainst: Carry(policy_.Place({{s.a, s.b}, {s.c, s.d}}, case_.against)); break;
             case Step::Show: Carry(policy_.Showing()); break;
+            case Step::Mapped: Carry(policy_.Mapped()); break;
             case Step::Hide: Carry(policy_.Hidden()); break;
             case Step::FrameIs: Carry(policy_.FrameTold({s.a, s.b, s.c, s.d})); break;
             case Step::MovedTo: Carry(policy_.Moved({s.a, s.b})); break;
@@ -92,9 +93,11 @@ private:
                     result.size = r.size;
                     result.byFrame = r.kind == Request::Kind::FrameAt;
                     break;
-                case Request::Kind::ClientBeforeMapping: result.mappedAt = r.at; break;
-                case Request::Kind::AskFrame:
-                    Carry(case_.frameAnswer ? policy_.FrameTold(*case_.frameAnswer) : policy_.FrameNotTold());
+                case Request::Kind::FrameBeforeMapping:
+                    result.client = r.at;
+                    result.size = r.size;
+                    result.byFrame = true;
+                    result.mappedAt = r.at;
                     break;
                 case Request::Kind::PlaceAgainSoon: ++queued_; break;
                 case Request::Kind::TakeClientSize: result.taken = r.size; break;
@@ -107,131 +110,153 @@ private:
     int queued_ = 0;
 };
 
+// A window manager maps the window with its frame's corner where asked,
+// then tells the frame and the client area's place (a move) in either order.
 const PolicyCase kCases[] = {
     {"AnsweredAtOnce",
      true,
-     kNarrow,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), ResizedTo(312, 206), MovedTo(101, 124)},
-     {{101, 124}, {312, 206}, false, 0, Point{101, 124}}},
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124)},
+     {{100, 100}, {312, 206}, true, 0, Point{100, 100}}},
     // The show handler resizes the box before the window manager answers
     // its first showing: the answers to the older sizes come late.
     {"LateAnswersOfAFixedForm",
      true,
-     kNarrow,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206), ResizedTo(442, 206),
-      ResizedTo(442, 126)},
-     {{1, 24}, {442, 126}, false, 2, Point{1, 24}}},
+     {Ask(0, 0, 312, 206), Show(), Mapped(), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
+      ResizedTo(442, 206), ResizedTo(442, 126)},
+     {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"LateAnswersOfASizeableForm",
      false,
-     kNarrow,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206), ResizedTo(442, 206),
-      ResizedTo(442, 126)},
-     {{1, 24}, {442, 126}, false, 2, Point{1, 24}}},
+     {Ask(0, 0, 312, 206), Show(), Mapped(), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
+      ResizedTo(442, 206), ResizedTo(442, 126)},
+     {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"AnswersOutOfOrder",
      false,
-     kNarrow,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(442, 206), ResizedTo(312, 206),
-      ResizedTo(442, 126)},
-     {{1, 24}, {442, 126}, false, 2, Point{1, 24}}},
+     {Ask(0, 0, 312, 206), Show(), Mapped(), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(442, 206),
+      ResizedTo(312, 206), ResizedTo(442, 126)},
+     {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"ThePupilsOwnSizeOnASizeableForm",
      false,
-     kNarrow,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), ResizedTo(312, 206), ResizedTo(500, 300)},
-     {{1, 24}, {312, 206}, false, 0, Point{1, 24}, Size{500, 300}}},
+     {Ask(0, 0, 312, 206), Show(), Mapped(), ResizedTo(312, 206), ResizedTo(500, 300)},
+     {{0, 0}, {312, 206}, true, 0, Point{0, 0}, Size{500, 300}}},
     {"NoSizeFromOutsideOnAFixedForm",
      true,
-     kNarrow,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), ResizedTo(312, 206), ResizedTo(500, 300)},
-     {{1, 24}, {312, 206}, false, 0, Point{1, 24}}},
-    // No answer before the mapping: the frame's corner is asked for, the
-    // client lands there, and the frame is told only after that move.
-    {"FrameToldAfterTheLastMove",
+     {Ask(0, 0, 312, 206), Show(), Mapped(), ResizedTo(312, 206), ResizedTo(500, 300)},
+     {{0, 0}, {312, 206}, true, 0, Point{0, 0}}},
+    // A window manager that ignores the gravity and puts the client area
+    // where the frame belongs: told the frame after that move, the window
+    // is placed again by the frame it has.
+    {"ClientAtTheFramesCornerFrameToldAfterTheMove",
      true,
      std::nullopt,
-     std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), MovedTo(100, 100), ResizedTo(312, 206), FrameIs(kNarrow)},
-     {{101, 124}, {312, 206}, false, 1}},
-    {"FrameNotToldAsksForTheFramesCorner",
+     {Ask(100, 100, 312, 206), Show(), Mapped(), MovedTo(100, 100), ResizedTo(312, 206), FrameIs(kNarrow)},
+     {{101, 124}, {312, 206}, false, 1, Point{100, 100}}},
+    {"ClientAtTheFramesCornerFrameToldBeforeTheMove",
      true,
      std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(100, 100)},
+     {{101, 124}, {312, 206}, false, 1, Point{100, 100}}},
+    // The frame told before any move says nothing of the window's place yet.
+    {"FrameToldBeforeAnyMove",
+     true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show()},
-     {{100, 100}, {312, 206}, true, 0}},
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow)},
+     {{100, 100}, {312, 206}, true, 0, Point{100, 100}}},
     {"MovedElsewhereOnceThenWhereAsked",
      true,
-     kNarrow,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), MovedTo(40, 40), MovedTo(101, 124)},
-     {{101, 124}, {312, 206}, false, 1, Point{101, 124}}},
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(40, 40), MovedTo(101, 124)},
+     {{101, 124}, {312, 206}, false, 1, Point{100, 100}}},
     // A window manager keeping the window off its panel is not fought.
     {"KeptOffAPanel",
      true,
-     kNarrow,
      std::nullopt,
-     {Ask(100, 600, 312, 206), Show(), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516),
-      MovedTo(101, 516)},
-     {{101, 624}, {312, 206}, false, 3, Point{101, 624}}},
-    // Item: the first showing is mapped inside the frame the window manager
-    // said it would draw, before anything is seen.
-    {"FirstShowingMappedInsideTheFrameAsked",
+     {Ask(100, 600, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516),
+      MovedTo(101, 516), MovedTo(101, 516)},
+     {{101, 624}, {312, 206}, false, 3, Point{100, 600}}},
+    // The first showing is mapped with its frame's corner at the place,
+    // whatever frame the window manager then draws: a title bar taller
+    // than the design's, or none on a bare server.
+    {"FirstShowingWithATallTitle",
      true,
-     kTall,
      std::nullopt,
-     {Ask(231, 303, 300, 200), Show(), ResizedTo(300, 200), MovedTo(236, 344)},
-     {{236, 344}, {300, 200}, false, 0, Point{236, 344}}},
+     {Ask(231, 303, 300, 200), Show(), Mapped(), FrameIs(kTall), ResizedTo(300, 200), MovedTo(236, 344)},
+     {{231, 303}, {300, 200}, true, 0, Point{231, 303}}},
     {"FirstShowingOnABareServer",
      true,
-     Frame{},
      std::nullopt,
-     {Ask(231, 303, 300, 200), Show(), ResizedTo(300, 200), MovedTo(231, 303)},
-     {{231, 303}, {300, 200}, false, 0, Point{231, 303}}},
+     {Ask(231, 303, 300, 200), Show(), Mapped(), FrameIs(Frame{}), ResizedTo(300, 200), MovedTo(231, 303)},
+     {{231, 303}, {300, 200}, true, 0, Point{231, 303}}},
     // Shown again after the window manager let it go at its frame's corner:
-    // mapped at its new place, and that move was no answer.
+    // mapped by its frame's corner at its new place, and the move that let
+    // it go was no answer.
     {"ShownAgainMappedWhereItBelongs",
      true,
-     kNarrow,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), ResizedTo(312, 206), MovedTo(101, 124), Hide(), MovedTo(100, 100),
-      Ask(300, 220, 312, 206), Show()},
-     {{301, 244}, {312, 206}, false, 0, Point{301, 244}}},
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124), Hide(),
+      MovedTo(100, 100), Ask(300, 220, 312, 206), Show(), Mapped(), MovedTo(301, 244)},
+     {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
+    // The window's own move of its unmapped window, told before the window
+    // manager has mapped it, is no answer: asked again then, the place
+    // would go with the client area's gravity while the window manager
+    // still maps the window by the frame's corner.
+    {"OwnMoveBeforeTheMappingIsNoAnswer",
+     true,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
+      Show(), MovedTo(300, 220)},
+     {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
+    {"OwnMoveThenTheWindowManagersBeforeTheExposure",
+     true,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
+      Show(), MovedTo(300, 220), MovedTo(301, 244), Mapped()},
+     {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
+    {"WrongPlaceToldBeforeTheExposureAskedAgainOnceMapped",
+     true,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
+      Show(), MovedTo(300, 220), Mapped()},
+     {{301, 244}, {312, 206}, false, 1, Point{300, 220}}},
+    // Placed while shown, the client area goes inside the frame told.
+    {"PlacedWhileShownInsideItsFrame",
+     true,
+     std::nullopt,
+     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Ask(300, 220, 312, 206),
+      MovedTo(301, 244)},
+     {{301, 244}, {312, 206}, false, 0, Point{100, 100}}},
     // A box placed against the main form by the design's frame covers no
     // more of its client area with a taller title bar.
     {"TallerTitleABoxOverTheClientArea",
      true,
-     kTall,
      kMainAtOrigin,
      {AskAgainst(5, 144, 300, 120), Show()},
-     {{11, 196}, {300, 120}, false, 0, Point{11, 196}}},
+     {{6, 155}, {300, 120}, true, 0, Point{6, 155}}},
     {"TallerTitleABoxBelowTheForm",
      true,
-     kTall,
      kMainAt24,
      {AskAgainst(60, 24 + 306 + 34, 300, 120), Show()},
-     {{65 + 1, 364 + 11 + 1 + 41}, {300, 120}, false, 0, Point{66, 417}}},
+     {{60 + 1, 364 + 11 + 1}, {300, 120}, true, 0, Point{61, 376}}},
     {"TallerTitleABoxAboveTheForm",
      true,
-     kTall,
      kMainAt24,
      {AskAgainst(60, 0, 300, 20), Show()},
-     {{66, 41}, {300, 20}, false, 0, Point{66, 41}}},
+     {{61, 0}, {300, 20}, true, 0, Point{61, 0}}},
     {"TallerTitleABoxBesideTheForm",
      true,
-     kTall,
      kMainAtOrigin,
      {AskAgainst(450, 144, 300, 120), Show()},
-     {{452 + 5, 144 + 11 + 41}, {300, 120}, false, 0, Point{457, 196}}},
+     {{452, 144 + 11}, {300, 120}, true, 0, Point{452, 155}}},
     {"LowerTitleTheDesignsNumbers",
      true,
-     kLowTitle,
      kMainLowTitle,
      {AskAgainst(5, 144, 300, 120), Show()},
-     {{6, 164}, {300, 120}, false, 0, Point{6, 164}}},
+     {{5, 144}, {300, 120}, true, 0, Point{5, 144}}},
 };
 
 class WindowPolicyCases : public ::testing::TestWithParam<PolicyCase> {};
