@@ -665,7 +665,8 @@ private:
             const auto fail = [&](const QString& what) { failures << where + ": " + what + Instead(*trainer); };
             if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
                 fail("the trainer does not show");
-            } else if (const auto origin = display_->WindowOrigin("Least Common Multiple"); !origin) {
+            } else if (const auto origin = display_->WindowOrigin("Least Common Multiple", trainer->processId());
+                       !origin) {
                 fail("the trainer's window is gone");
             } else {
                 display_->ClickAt(origin->x() + 20, origin->y() + 18);  // the "?" button
@@ -682,6 +683,9 @@ private:
             }
             End(*trainer);
         }
+        Say(QString("\"Definitions\" first shown at its place: %1 of %2 starts")
+                .arg(options_.starts - failures.size())
+                .arg(options_.starts));
         return failures;
     }
 
@@ -709,6 +713,9 @@ private:
             }
             End(*trainer);
         }
+        Say(QString("first hint box shown at one place: %1 of %2 starts")
+                .arg(options_.starts - failures.size())
+                .arg(options_.starts));
         return failures;
     }
 

@@ -659,8 +659,8 @@ QImage Display::Screenshot() const {
     return QImage(xcb_get_image_data(image.get()), width_, height_, width_ * 4, QImage::Format_RGB32).copy();
 }
 
-std::optional<QPoint> Display::WindowOrigin(const QString& title) const {
-    const std::vector<WindowId> ids = Windows(title);
+std::optional<QPoint> Display::WindowOrigin(const QString& title, qint64 pid) const {
+    const std::vector<WindowId> ids = Windows(title, pid);
     if (ids.empty()) return std::nullopt;
     const auto place = PlaceOf(ids.front());
     if (!place) return std::nullopt;

@@ -124,7 +124,7 @@ public:
     void Activate(WindowId window) const;
     QImage Screenshot() const;
     // The top left of the window's inside on the screen.
-    std::optional<QPoint> WindowOrigin(const QString& title) const;
+    std::optional<QPoint> WindowOrigin(const QString& title, qint64 pid = 0) const;
 
 private:
     bool StartServer();
