@@ -14,7 +14,9 @@
 // - the keyboard is back in the maze game after its trainer ended, with no
 //   click or focus request from outside (in the game started for the case
 //   above);
-// - the trainers' hint box, hidden and shown again, stands where it stood;
+// - the trainers' hint box, hidden and shown again, stands where it stood,
+//   is seen nowhere else from each mapping again on, and leaves the main
+//   form above it painted;
 // - a box shown for the first time ("Definitions", the first hint box) is
 //   seen at its place only, from its first showing on, whenever the window
 //   manager tells its frame;
@@ -51,6 +53,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -155,8 +158,8 @@ QString Describe(const WindowPlace& p) {
 
 // What a run covers.
 struct RunOptions {
-    QStringList cases;  // empty: all
-    int starts = kStartsPerCase;
+    QStringList cases;          // empty: all
+    std::optional<int> starts;  // of each case; nothing: the case's own number
     std::vector<QSize> screens = {QSize(1024, 768), QSize(1280, 1024)};
     bool trace = false;  // every place a watched window is seen at
 };
@@ -178,6 +181,7 @@ public:
             {"games-fill-the-screen", &RealWindows::GamesFillTheScreen},
             {"game-over-takes-the-keys", &RealWindows::GameOverTakesTheKeys},
             {"hint-box-shown-twice", &RealWindows::HintBoxShownTwice},
+            {"hint-box-shown-again", &RealWindows::HintBoxShownAgain},
             {"every-other-program-shows", &RealWindows::EveryOtherProgramShows},
             {"first-showing", &RealWindows::FirstShowingAtItsPlace},
             {"first-hint-box", &RealWindows::FirstHintBoxAtItsPlace},
@@ -219,6 +223,8 @@ public:
 
 private:
     QString Suite(const QString& relative) const { return folder_.path() + "/" + relative; }
+    // How often a case starts its programs: as the run asks, or its own number.
+    int Starts(int byDefault) const { return options_.starts.value_or(byDefault); }
 
     // A copy of the staged suite without what earlier runs left in it.
     void StageSuite() {
@@ -282,7 +288,7 @@ private:
     QStringList TrainerWindows() const {
         const std::vector<WindowCase> cases = TrainerCases();
         std::vector<const WindowCase*> runs;
-        for (int start = 0; start < options_.starts; ++start)
+        for (int start = 0; start < Starts(kStartsPerCase); ++start)
             for (const WindowCase& c : cases) runs.push_back(&c);
         QStringList failures;
         int passed = 0, late = 0;
@@ -626,11 +632,14 @@ private:
 
     // The frame corners at which a window shown a moment ago is seen, in
     // turn: read after every X event for a while, and once it has settled.
-    std::vector<QPoint> SeenCorners(WindowId window) const {
+    // A window shown again is watched from its mapping number `fromMapping`
+    // on (Display::Mappings), until `up` holds and then for that while.
+    std::vector<QPoint> SeenCorners(WindowId window, uint64_t fromMapping = 0,
+                                    const std::function<bool()>& up = {}) const {
         std::vector<QPoint> corners;
         std::optional<WindowPlace> last;
         const auto look = [&] {
-            const auto now = display_->SeenPlaceOf(window);
+            const auto now = display_->Mappings(window) >= fromMapping ? display_->SeenPlaceOf(window) : std::nullopt;
             if (now && now != last) {
                 if (options_.trace) Say("seen: " + Describe(*now));
                 if (corners.empty() || corners.back() != now->frame) corners.push_back(now->frame);
@@ -638,7 +647,7 @@ private:
             last = now;
             return false;
         };
-        look();
+        display_->WaitFor([&] { return look() || !up || up(); }, kWindowTimeoutMs);
         display_->WaitFor(look, kFirstShowingWatchMs);
         if (const auto settled = display_->SettledPlace(window, kWindowTimeoutMs))
             if (corners.empty() || corners.back() != settled->frame) corners.push_back(settled->frame);
@@ -660,7 +669,7 @@ private:
         const QString where =
             QString("the first showing of \"Definitions\" (%1 x %2)").arg(screen.width()).arg(screen.height());
         QStringList failures;
-        for (int start = 0; start < options_.starts; ++start) {
+        for (int start = 0; start < Starts(kStartsPerCase); ++start) {
             auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"});
             const auto fail = [&](const QString& what) { failures << where + ": " + what + Instead(*trainer); };
             if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
@@ -684,8 +693,8 @@ private:
             End(*trainer);
         }
         Say(QString("\"Definitions\" first shown at its place: %1 of %2 starts")
-                .arg(options_.starts - failures.size())
-                .arg(options_.starts));
+                .arg(Starts(kStartsPerCase) - failures.size())
+                .arg(Starts(kStartsPerCase)));
         return failures;
     }
 
@@ -696,7 +705,7 @@ private:
                                   .arg(display_->Size().width())
                                   .arg(display_->Size().height());
         QStringList failures;
-        for (int start = 0; start < options_.starts; ++start) {
+        for (int start = 0; start < Starts(kStartsPerCase); ++start) {
             auto trainer = Start(kDovrane, {"LCM", "0", "NOSOUND"}, 1);
             const auto fail = [&](const QString& what) { failures << where + ": " + what + Instead(*trainer); };
             if (!SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
@@ -714,8 +723,8 @@ private:
             End(*trainer);
         }
         Say(QString("first hint box shown at one place: %1 of %2 starts")
-                .arg(options_.starts - failures.size())
-                .arg(options_.starts));
+                .arg(Starts(kStartsPerCase) - failures.size())
+                .arg(Starts(kStartsPerCase)));
         return failures;
     }
 
@@ -756,6 +765,96 @@ private:
         End(*trainer);
         Say("hint box shown twice: checked");
         return failures;
+    }
+
+    // The LCM trainer's hint box shown again and again at level 14, whose
+    // numbers are products of 2, 3 and one of 5 and 7: a number not prime
+    // (4) shows it with the prime list, a prime there that is no factor (11)
+    // again with the multiplication table, and a pick there that is no
+    // factor (4) a third time. From its mapping on, each showing again is
+    // seen only where it settles, which is where it stood, and the main form
+    // it stands under is painted down to its bottom. One start per screen
+    // unless the run asks for more.
+    QStringList HintBoxShownAgain() const {
+        QStringList failures;
+        for (int start = 1; start <= Starts(1); ++start) failures << HintBoxShownAgainAt(start);
+        Say(QString("hint box shown again: %1 starts checked").arg(Starts(1)));
+        return failures;
+    }
+
+    QStringList HintBoxShownAgainAt(int start) const {
+        const QString mainTitle = "Least Common Multiple", hintTitle = " ", tableTitle = "Multiplication table";
+        auto trainer = Start(kDovrane, {"LCM", "14", "NOSOUND"}, static_cast<uint32_t>(start));
+        const QString where = QString("the hint box shown again (%1 x %2, start %3)")
+                                  .arg(display_->Size().width())
+                                  .arg(display_->Size().height())
+                                  .arg(start);
+        QStringList failures;
+        const auto fail = [&](const QString& what) {
+            failures << where + ": " + what + Instead(*trainer);
+            End(*trainer);
+            return failures;
+        };
+        WindowId main = 0, box = 0;
+        if (!SettledPlace(*trainer, mainTitle, &main)) return fail("the trainer does not show");
+        display_->PressKeyIn(mainTitle, "4");
+        display_->PressKeyIn(mainTitle, "Return");
+        const auto first = SettledPlace(*trainer, hintTitle, &box);
+        if (!first) return fail("a number not prime shows no hint box");
+        if (!display_->WaitFor([&] { return display_->WindowShown("Prime numbers"); }, kWindowTimeoutMs))
+            return fail("a number not prime shows no prime list");
+        // "11" in the prime list, then "4" among the second factors of the table.
+        const struct {
+            const char* picked;
+            QString in;
+            QPoint at;
+        } picks[] = {{"11", "Prime numbers", {184, 20}}, {"4", tableTitle, {252, 52}}};
+        for (const auto& pick : picks) {
+            const QString showing = QString("after %1 was picked").arg(pick.picked);
+            const uint64_t mapped = display_->Mappings(box);
+            const auto origin = display_->WindowOrigin(pick.in, trainer->processId());
+            if (!origin) return fail("\"" + pick.in + "\" is gone " + showing);
+            display_->ClickAt(origin->x() + pick.at.x(), origin->y() + pick.at.y());
+            const auto up = [&] {
+                return display_->Mappings(box) > mapped && display_->SeenPlaceOf(box) &&
+                       display_->WindowShown(tableTitle);
+            };
+            const std::vector<QPoint> seen = SeenCorners(box, mapped + 1, up);
+            if (!up()) return fail("the hint box and the table do not show " + showing);
+            failures << SeenOnlyWhereItStood(where + ", " + showing, seen, first->frame);
+            failures << PaintedToItsBottom(where + ", " + showing, main);
+        }
+        End(*trainer);
+        return failures;
+    }
+
+    // The corners a window shown again is seen at (SeenCorners): one only,
+    // where it stood before.
+    static QStringList SeenOnlyWhereItStood(const QString& where, const std::vector<QPoint>& seen, QPoint before) {
+        if (seen.empty()) return {where + ": not seen"};
+        if (seen.size() > 1) return {where + ": seen with its frame at " + Corners(seen)};
+        if (seen.back() != before)
+            return {where + ": seen at " + Corners(seen) + ", shown before at " + Corners({before})};
+        return {};
+    }
+
+    // No row of the bottom of the window's client area is left black, as
+    // the screen shows a window part that nothing painted.
+    QStringList PaintedToItsBottom(const QString& where, WindowId window) const {
+        constexpr int kStrip = 40;  // more than any title bar a box stood in too high
+        const auto place = display_->SeenPlaceOf(window);
+        const QImage screen = display_->Screenshot();
+        if (!place || screen.isNull()) return {where + ": the main form is not seen"};
+        const QRect client = place->client & screen.rect();
+        for (int y = client.bottom(); y > client.bottom() - kStrip && y >= client.top(); --y) {
+            int black = 0;
+            for (int x = client.left(); x <= client.right(); ++x) black += (screen.pixel(x, y) & 0xffffff) == 0;
+            if (black * 10 >= client.width() * 9)
+                return {where + QString(": the main form's row %1 of %2 is black")
+                                    .arg(y - place->client.top())
+                                    .arg(place->client.height())};
+        }
+        return {};
     }
 
     // The LCM trainer's prime list, minimised as its title bar's button
@@ -817,7 +916,7 @@ std::optional<RunOptions> OptionsFrom(const QStringList& args) {
         } else if (rest[i] == "--starts") {
             bool ok = false;
             options.starts = value.toInt(&ok);
-            if (!ok || options.starts < 1) return std::nullopt;
+            if (!ok || *options.starts < 1) return std::nullopt;
         } else if (rest[i] == "--screens") {
             options.screens.clear();
             for (const QString& screen : value.split(',', Qt::SkipEmptyParts)) {

@@ -229,6 +229,10 @@ public:
         }
         return count;
     }
+    uint64_t Mappings(xcb_window_t window) const {
+        const auto found = mappings_.find(window);
+        return found == mappings_.end() ? 0 : found->second;
+    }
     bool PingAnswered(uint32_t token) const { return pings_.count(token) > 0; }
     uint64_t FrameAnswers() const { return frameAnswers_; }
     xcb_window_t Probe() const { return probe_; }
@@ -277,7 +281,12 @@ private:
             case XCB_CONFIGURE_NOTIFY:
                 ++eventsAbout_[reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window];
                 break;
-            case XCB_MAP_NOTIFY: ++eventsAbout_[reinterpret_cast<const xcb_map_notify_event_t*>(event)->window]; break;
+            case XCB_MAP_NOTIFY: {
+                const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+                ++eventsAbout_[e->window];
+                if (e->event == e->window) ++mappings_[e->window];  // once, not again as its parent's
+                break;
+            }
             case XCB_UNMAP_NOTIFY:
                 ++eventsAbout_[reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window];
                 break;
@@ -308,6 +317,7 @@ private:
     xcb_window_t probe_ = XCB_NONE;
     std::map<std::string, xcb_atom_t> atoms_;
     std::map<xcb_window_t, uint64_t> eventsAbout_;
+    std::map<xcb_window_t, uint64_t> mappings_;
     std::set<uint32_t> pings_;
     uint64_t frameAnswers_ = 0;
     uint32_t token_ = 0;
@@ -509,6 +519,11 @@ std::optional<WindowPlace> Display::PlaceOf(WindowId window) const {
 std::optional<WindowPlace> Display::SeenPlaceOf(WindowId window) const {
     if (!Viewable(x_->Raw(), window)) return std::nullopt;
     return PlaceOf(window);
+}
+
+uint64_t Display::Mappings(WindowId window) const {
+    x_->Pump(0);
+    return x_->Mappings(window);
 }
 
 std::optional<WindowPlace> Display::SettledPlace(WindowId window, int timeoutMs) const {

@@ -97,6 +97,9 @@ public:
     // Where the pupil sees the window: its place while it and its frame are
     // mapped, nothing while a window manager still holds it unmapped.
     std::optional<WindowPlace> SeenPlaceOf(WindowId window) const;
+    // How often the window has been mapped, as far as the events heard so
+    // far tell: a window shown again counts once more.
+    uint64_t Mappings(WindowId window) const;
     // The window's place once the program and the window manager have
     // answered everything asked before: mapped (and in the Normal state
     // under a window manager), and rounds of answers (the program's to a
