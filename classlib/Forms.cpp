@@ -212,7 +212,7 @@ protected:
             windowHandle()->isExposed()) {
             awaitingMapping_ = false;
             QMetaObject::invokeMethod(
-                this, [this] { Carry(policy_.Mapped()); }, Qt::QueuedConnection);
+                this, [this] { Carry(policy_.Mapped({geometry().x(), geometry().y()})); }, Qt::QueuedConnection);
         }
         return Bound<QWidget>::eventFilter(watched, e);
     }

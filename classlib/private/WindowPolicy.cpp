@@ -65,9 +65,10 @@ Requests WindowPolicy::Hidden() {
 // Until then the moves told are the window's own, of its unmapped window:
 // asked again then, the place would go with the client area's gravity
 // while the window manager still maps the window by the frame's corner.
-Requests WindowPolicy::Mapped() {
+Requests WindowPolicy::Mapped(Point client) {
     if (!shown_ || mapped_) return {};
     mapped_ = true;
+    client_ = client;
     return CheckPlace();
 }
 

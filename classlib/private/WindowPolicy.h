@@ -105,7 +105,10 @@ public:
     // The window manager's messages.
     Requests FrameTold(const Frame& frame);
     Requests Moved(Point client);
-    Requests Mapped();  // the window manager has put the shown window on the screen
+    // The window manager has put the shown window on the screen, its client
+    // area where the toolkit last heard (which tells no move to where it
+    // already believed the window stood).
+    Requests Mapped(Point client);
     Requests Resized(Size client);
 
     // Asked for by PlaceAgainSoon.

@@ -15,13 +15,13 @@ namespace {
 
 // One message to the policy, from the form or from the window manager.
 struct Step {
-    enum Kind { Ask, AskAgainst, Show, Mapped, Hide, FrameIs, MovedTo, ResizedTo } kind;
+    enum Kind { Ask, AskAgainst, Show, MappedAt, Hide, FrameIs, MovedTo, ResizedTo } kind;
     int a = 0, b = 0, c = 0, d = 0;
 };
 Step Ask(int left, int top, int width, int height) { return {Step::Ask, left, top, width, height}; }
 Step AskAgainst(int left, int top, int width, int height) { return {Step::AskAgainst, left, top, width, height}; }
 Step Show() { return {Step::Show}; }
-Step Mapped() { return {Step::Mapped}; }
+Step MappedAt(int x, int y) { return {Step::MappedAt, x, y}; }
 Step Hide() { return {Step::Hide}; }
 Step FrameIs(const Frame& f) { return {Step::FrameIs, f.left, f.top, f.right, f.bottom}; }
 Step MovedTo(int x, int y) { return {Step::MovedTo, x, y}; }
@@ -67,7 +67,7 @@ public:
             case Step::Ask: Carry(policy_.Place({{s.a, s.b}, {s.c, s.d}})); break;
             case Step::AskAgainst: Carry(policy_.Place({{s.a, s.b}, {s.c, s.d}}, case_.against)); break;
             case Step::Show: Carry(policy_.Showing()); break;
-            case Step::Mapped: Carry(policy_.Mapped()); break;
+            case Step::MappedAt: Carry(policy_.Mapped({s.a, s.b})); break;
             case Step::Hide: Carry(policy_.Hidden()); break;
             case Step::FrameIs: Carry(policy_.FrameTold({s.a, s.b, s.c, s.d})); break;
             case Step::MovedTo: Carry(policy_.Moved({s.a, s.b})); break;
@@ -116,37 +116,37 @@ const PolicyCase kCases[] = {
     {"AnsweredAtOnce",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124)},
      {{100, 100}, {312, 206}, true, 0, Point{100, 100}}},
     // The show handler resizes the box before the window manager answers
     // its first showing: the answers to the older sizes come late.
     {"LateAnswersOfAFixedForm",
      true,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Mapped(), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
       ResizedTo(442, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"LateAnswersOfASizeableForm",
      false,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Mapped(), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
       ResizedTo(442, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"AnswersOutOfOrder",
      false,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Mapped(), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(442, 206),
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(442, 206),
       ResizedTo(312, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"ThePupilsOwnSizeOnASizeableForm",
      false,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Mapped(), ResizedTo(312, 206), ResizedTo(500, 300)},
+     {Ask(0, 0, 312, 206), Show(), MappedAt(0, 0), ResizedTo(312, 206), ResizedTo(500, 300)},
      {{0, 0}, {312, 206}, true, 0, Point{0, 0}, Size{500, 300}}},
     {"NoSizeFromOutsideOnAFixedForm",
      true,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), Mapped(), ResizedTo(312, 206), ResizedTo(500, 300)},
+     {Ask(0, 0, 312, 206), Show(), MappedAt(0, 0), ResizedTo(312, 206), ResizedTo(500, 300)},
      {{0, 0}, {312, 206}, true, 0, Point{0, 0}}},
     // A window manager that ignores the gravity and puts the client area
     // where the frame belongs: told the frame after that move, the window
@@ -154,29 +154,29 @@ const PolicyCase kCases[] = {
     {"ClientAtTheFramesCornerFrameToldAfterTheMove",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), MovedTo(100, 100), ResizedTo(312, 206), FrameIs(kNarrow)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(100, 100), MovedTo(100, 100), ResizedTo(312, 206), FrameIs(kNarrow)},
      {{101, 124}, {312, 206}, false, 1, Point{100, 100}}},
-    {"ClientAtTheFramesCornerFrameToldBeforeTheMove",
+    {"ClientAtTheFramesCornerFrameToldBeforeTheMapping",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(100, 100)},
+     {Ask(100, 100, 312, 206), Show(), FrameIs(kNarrow), MappedAt(100, 100), MovedTo(101, 124)},
      {{101, 124}, {312, 206}, false, 1, Point{100, 100}}},
-    // The frame told before any move says nothing of the window's place yet.
-    {"FrameToldBeforeAnyMove",
+    // Mapped inside its frame where asked, and told so.
+    {"FrameToldAfterTheMapping",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow)},
      {{100, 100}, {312, 206}, true, 0, Point{100, 100}}},
     {"MovedElsewhereOnceThenWhereAsked",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(40, 40), MovedTo(101, 124)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(40, 40), MovedTo(101, 124)},
      {{101, 124}, {312, 206}, false, 1, Point{100, 100}}},
     // A window manager keeping the window off its panel is not fought.
     {"KeptOffAPanel",
      true,
      std::nullopt,
-     {Ask(100, 600, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516),
+     {Ask(100, 600, 312, 206), Show(), MappedAt(101, 516), FrameIs(kNarrow), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516),
       MovedTo(101, 516), MovedTo(101, 516)},
      {{101, 624}, {312, 206}, false, 3, Point{100, 600}}},
     // The first showing is mapped with its frame's corner at the place,
@@ -185,12 +185,12 @@ const PolicyCase kCases[] = {
     {"FirstShowingWithATallTitle",
      true,
      std::nullopt,
-     {Ask(231, 303, 300, 200), Show(), Mapped(), FrameIs(kTall), ResizedTo(300, 200), MovedTo(236, 344)},
+     {Ask(231, 303, 300, 200), Show(), MappedAt(236, 344), FrameIs(kTall), ResizedTo(300, 200), MovedTo(236, 344)},
      {{231, 303}, {300, 200}, true, 0, Point{231, 303}}},
     {"FirstShowingOnABareServer",
      true,
      std::nullopt,
-     {Ask(231, 303, 300, 200), Show(), Mapped(), FrameIs(Frame{}), ResizedTo(300, 200), MovedTo(231, 303)},
+     {Ask(231, 303, 300, 200), Show(), MappedAt(231, 303), FrameIs(Frame{}), ResizedTo(300, 200), MovedTo(231, 303)},
      {{231, 303}, {300, 200}, true, 0, Point{231, 303}}},
     // Shown again after the window manager let it go at its frame's corner:
     // mapped by its frame's corner at its new place, and the move that let
@@ -198,8 +198,8 @@ const PolicyCase kCases[] = {
     {"ShownAgainMappedWhereItBelongs",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124), Hide(),
-      MovedTo(100, 100), Ask(300, 220, 312, 206), Show(), Mapped(), MovedTo(301, 244)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124), Hide(),
+      MovedTo(100, 100), Ask(300, 220, 312, 206), Show(), MappedAt(301, 244), MovedTo(301, 244)},
      {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
     // The window's own move of its unmapped window, told before the window
     // manager has mapped it, is no answer: asked again then, the place
@@ -208,26 +208,34 @@ const PolicyCase kCases[] = {
     {"OwnMoveBeforeTheMappingIsNoAnswer",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
       Show(), MovedTo(300, 220)},
      {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
     {"OwnMoveThenTheWindowManagersBeforeTheExposure",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
-      Show(), MovedTo(300, 220), MovedTo(301, 244), Mapped()},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
+      Show(), MovedTo(300, 220), MovedTo(301, 244), MappedAt(301, 244)},
      {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
     {"WrongPlaceToldBeforeTheExposureAskedAgainOnceMapped",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
-      Show(), MovedTo(300, 220), Mapped()},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
+      Show(), MovedTo(300, 220), MappedAt(300, 220)},
      {{301, 244}, {312, 206}, false, 1, Point{300, 220}}},
+    // A window manager that maps by the client area: the toolkit tells no
+    // move to where it already believed the window stood, so the place it
+    // believes at the mapping is checked once the frame is told.
+    {"ClientAtTheFramesCornerNoMoveTold",
+     true,
+     std::nullopt,
+     {Ask(24, 24, 464, 306), Show(), MappedAt(24, 24), FrameIs(kNarrow)},
+     {{25, 48}, {464, 306}, false, 1, Point{24, 24}}},
     // Placed while shown, the client area goes inside the frame told.
     {"PlacedWhileShownInsideItsFrame",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), Mapped(), FrameIs(kNarrow), MovedTo(101, 124), Ask(300, 220, 312, 206),
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Ask(300, 220, 312, 206),
       MovedTo(301, 244)},
      {{301, 244}, {312, 206}, false, 0, Point{100, 100}}},
     // A box placed against the main form by the design's frame covers no
