@@ -474,81 +474,86 @@ private:
         return display_->PanelOver(game) ? "a panel stands over the game while \"" + box + "\" is up" : QString();
     }
 
+    // A game whose game-over window is checked, and the boxes answered
+    // with Return before its table.
+    struct GameOverCase {
+        const Program* program;
+        QString title;
+        QStringList boxesBeforeTheTable;
+    };
+
     // "EXIT" in a game, "Yes" in "Confirm exit" (with the box given the
     // keyboard), and whatever box comes before the table with Return: the
     // game-over window then has the keyboard with no click or focus request
     // from outside (on a bare X server too), and Tab and Space press its
     // "Close this window", which ends the game. One screen is enough: the
-    // window has one size on all.
+    // window has one size on all. Once for each game unless more starts are
+    // asked for (whether the window has the keyboard may change between
+    // starts).
     QStringList GameOverTakesTheKeys() const {
         if (display_->Size() != QSize(1024, 768)) return {};
-        struct Game {
-            const Program* program;
-            QString title;
-            QStringList boxesBeforeTheTable;
-        };
-        const Game games[] = {{&kWimbrel, "Tumbul on the maze", {}}, {&kTrevast, "Three in line", {""}}};
+        const GameOverCase games[] = {{&kWimbrel, "Tumbul on the maze", {}}, {&kTrevast, "Three in line", {""}}};
         QStringList failures;
-        for (const Game& game : games) {
-            auto process = Start(*game.program, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"});
-            const QString where = QString("the game-over window of %1 (%2, %3 x %4)")
-                                      .arg(game.program->exe, NameOf(manager_))
-                                      .arg(display_->Size().width())
-                                      .arg(display_->Size().height());
-            const auto fail = [&](const QString& what) {
-                failures << where + ": " + what + Instead(*process);
-                End(*process);
-            };
-            WindowId window = 0;
-            if (!SettledPlace(*process, game.title, &window)) {
-                fail("the game does not show");
-                continue;
+        int runs = 0, failed = 0;
+        for (int start = 0; start < Starts(1); ++start) {
+            for (const GameOverCase& game : games) {
+                const QStringList run = GameOverOnce(game);
+                ++runs;
+                failed += run.isEmpty() ? 0 : 1;
+                failures << run;
             }
-            display_->ClickAt(display_->Size().width() - 29, 20);  // "EXIT"
-            std::vector<WindowId> confirm;
-            if (!display_->WaitFor(
-                    [&] { return !(confirm = display_->Windows("Confirm exit", process->processId())).empty(); },
-                    kWindowTimeoutMs)) {
-                fail("\"EXIT\" asks nothing");
-                continue;
-            }
-            if (const QString off = OffCentre(confirm.front()); !off.isEmpty())
-                failures << where + ": \"Confirm exit\" " + off;
-            const QString covered = PanelOverWhileUp(window, "Confirm exit", process->processId());
-            if (!covered.isEmpty()) failures << where + ": " + covered;
-            display_->PressKeyIn("Confirm exit", "Return");  // Yes
-            bool boxesAnswered = true;
-            for (const QString& box : game.boxesBeforeTheTable) {
-                // Named by the process: an untitled box's name is also that of frames.
-                std::vector<WindowId> ids;
-                boxesAnswered =
-                    boxesAnswered &&
-                    display_->WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).empty(); },
-                                      kWindowTimeoutMs);
-                if (!boxesAnswered) break;
-                if (const QString off = OffCentre(ids.front()); !off.isEmpty())
-                    failures << where + ": the box \"" + box + "\" " + off;
-                display_->Run("xdotool", {"windowfocus", "--sync", QString::number(ids.front())});
-                display_->Run("xdotool", {"key", "--clearmodifiers", "Return"});
-            }
-            const auto shrunk = [&] {
-                const auto place = display_->PlaceOf(window);
-                return place && place->client.size() == QSize(382, 456);
-            };
-            if (!boxesAnswered || !WaitFor(shrunk, kWindowTimeoutMs)) {
-                fail("no game-over window shows");
-                continue;
-            }
-            if (!display_->WaitFor([&] { return display_->HasTheKeyboard(game.title); }, 10000)) {
-                fail("the game-over window has not the keyboard (it is with \"" +
-                     display_->TitleOf(display_->FocusedWindow()) + "\")");
-                continue;
-            }
-            display_->Run("xdotool", {"key", "--clearmodifiers", "Tab"});  // to whatever has the keyboard
-            display_->Run("xdotool", {"key", "--clearmodifiers", "space"});
-            if (!process->waitForFinished(kWindowTimeoutMs)) fail("Tab and Space do not press \"Close this window\"");
         }
-        Say("game-over windows: checked");
+        Say(QString("game-over windows: %1 of %2 runs passed").arg(runs - failed).arg(runs));
+        return failures;
+    }
+
+    QStringList GameOverOnce(const GameOverCase& game) const {
+        QStringList failures;
+        auto process = Start(*game.program, {"Dovrane\\Dovrane.exe", "LCM", "NOSOUND", "OPEN"});
+        const QString where = QString("the game-over window of %1 (%2, %3 x %4)")
+                                  .arg(game.program->exe, NameOf(manager_))
+                                  .arg(display_->Size().width())
+                                  .arg(display_->Size().height());
+        const auto fail = [&](const QString& what) {
+            failures << where + ": " + what + Instead(*process);
+            End(*process);
+            return failures;
+        };
+        WindowId window = 0;
+        if (!SettledPlace(*process, game.title, &window)) return fail("the game does not show");
+        display_->ClickAt(display_->Size().width() - 29, 20);  // "EXIT"
+        std::vector<WindowId> confirm;
+        if (!display_->WaitFor(
+                [&] { return !(confirm = display_->Windows("Confirm exit", process->processId())).empty(); },
+                kWindowTimeoutMs))
+            return fail("\"EXIT\" asks nothing");
+        if (const QString off = OffCentre(confirm.front()); !off.isEmpty())
+            failures << where + ": \"Confirm exit\" " + off;
+        const QString covered = PanelOverWhileUp(window, "Confirm exit", process->processId());
+        if (!covered.isEmpty()) failures << where + ": " + covered;
+        display_->PressKeyIn("Confirm exit", "Return");  // Yes
+        for (const QString& box : game.boxesBeforeTheTable) {
+            // Named by the process: an untitled box's name is also that of frames.
+            std::vector<WindowId> ids;
+            if (!display_->WaitFor([&] { return !(ids = display_->Windows(box, process->processId())).empty(); },
+                                   kWindowTimeoutMs))
+                return fail("no game-over window shows");
+            if (const QString off = OffCentre(ids.front()); !off.isEmpty())
+                failures << where + ": the box \"" + box + "\" " + off;
+            display_->Run("xdotool", {"windowfocus", "--sync", QString::number(ids.front())});
+            display_->Run("xdotool", {"key", "--clearmodifiers", "Return"});
+        }
+        const auto shrunk = [&] {
+            const auto place = display_->PlaceOf(window);
+            return place && place->client.size() == QSize(382, 456);
+        };
+        if (!WaitFor(shrunk, kWindowTimeoutMs)) return fail("no game-over window shows");
+        if (!display_->WaitFor([&] { return display_->HasTheKeyboard(game.title); }, 10000))
+            return fail("the game-over window has not the keyboard (it is with \"" +
+                        display_->TitleOf(display_->FocusedWindow()) + "\")");
+        display_->Run("xdotool", {"key", "--clearmodifiers", "Tab"});  // to whatever has the keyboard
+        display_->Run("xdotool", {"key", "--clearmodifiers", "space"});
+        if (!process->waitForFinished(kWindowTimeoutMs)) fail("Tab and Space do not press \"Close this window\"");
         return failures;
     }
 
