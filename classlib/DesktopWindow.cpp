@@ -286,6 +286,12 @@ private:
     std::function<void()> hidden_;
 };
 
+// The window the program last asked the keys for.
+QPointer<QWidget>& KeysAskedFor() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 QWidget* WidgetOfWindow(const QWindow* window) {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (window && widget->windowHandle() == window) return widget;
@@ -397,14 +403,17 @@ void LeavesTheScreen(QWidget* window) {
 }
 
 bool HasTheKeys(QWidget* window) {
-    if (QApplication::activeWindow() == window) return true;
     X11Desktop* x = X11Desktop::Get();
-    return x && window->testAttribute(Qt::WA_WState_Created) &&
-           x->KeysHolder(false) == static_cast<xcb_window_t>(window->winId());
+    const QWidget* active = QApplication::activeWindow();
+    const bool focused = x && window->testAttribute(Qt::WA_WState_Created) &&
+                         x->KeysHolder(false) == static_cast<xcb_window_t>(window->winId());
+    return policy::HoldsTheKeys({active == window || focused, KeysAskedFor() == window, active && active != window,
+                                 QGuiApplication::applicationState() == Qt::ApplicationActive});
 }
 
 void TakeTheKeys(QWidget* window, KeysClaim claim) {
     if (!window || !window->isVisible()) return;
+    KeysAskedFor() = window;
     X11Desktop* x = X11Desktop::Get();
     if (!x) {
         window->activateWindow();

@@ -65,7 +65,8 @@ void ApplyDesktopRole(QWidget* window, const DesktopRole& role);
 void LeavesTheScreen(QWidget* window);
 
 // Whether the window has the keys: it is the active window, or it holds
-// the X input focus (asked for and not yet told to the toolkit).
+// the X input focus (asked for and not yet told to the toolkit), or they
+// were last asked for it and are still on their way (policy::HoldsTheKeys).
 bool HasTheKeys(QWidget* window);
 
 // Who asks for the keys (decided by the window policy).

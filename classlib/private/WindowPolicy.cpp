@@ -167,4 +167,9 @@ KeysWay HowToTakeTheKeys(KeysClaim claim, const KeysFacts& facts) {
     return facts.managed ? KeysWay::AskTheWindowManager : KeysWay::TakeTheInputFocus;
 }
 
+bool HoldsTheKeys(const KeysHolding& holding) {
+    if (holding.hasThem) return true;
+    return holding.askedForLast && holding.programActive && !holding.anotherOfOursIsActive;
+}
+
 }  // namespace cl::policy

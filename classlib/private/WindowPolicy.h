@@ -191,4 +191,17 @@ enum class KeysWay {
 };
 KeysWay HowToTakeTheKeys(KeysClaim claim, const KeysFacts& facts);
 
+// Whether a window holds the keys as far as its program can tell, so that
+// it takes them back when it is shown again (after a border change). A
+// window manager hands the keys over a moment after it is asked: until
+// then neither the toolkit nor the X focus names the window, nor any other
+// of the program's, while the program is still the active one.
+struct KeysHolding {
+    bool hasThem = false;                // the toolkit's active window, or the X focus
+    bool askedForLast = false;           // the program's latest request for the keys was for this window
+    bool anotherOfOursIsActive = false;  // another window of the program is the toolkit's active one
+    bool programActive = false;          // the toolkit counts the program active (also while the keys change hands)
+};
+bool HoldsTheKeys(const KeysHolding& holding);
+
 }  // namespace cl::policy

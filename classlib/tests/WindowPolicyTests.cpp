@@ -406,4 +406,35 @@ TEST_P(KeysCases, HowTheWindowTakesTheKeys) {
 INSTANTIATE_TEST_SUITE_P(Desktop, KeysCases, ::testing::ValuesIn(kKeysCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct HoldingCase {
+    const char* name;
+    KeysHolding holding;
+    bool holds;
+};
+
+void PrintTo(const HoldingCase& c, std::ostream* os) { *os << c.name; }
+
+const HoldingCase kHoldingCases[] = {
+    {"HasThem", {true, false, false, true}, true},
+    {"HasThemWhileTheToolkitStillCountsTheProgramInactive", {true, false, false, false}, true},
+    // A box has just closed and the keys were asked back for the game; the
+    // window manager has not handed them over yet (icewm: the X focus is
+    // on the box's frame, the toolkit has no active window).
+    {"OnTheirWayAfterABoxClosed", {false, true, false, true}, true},
+    {"AskedForButAnotherOfOursHasThem", {false, true, true, true}, false},
+    // The pupil went to another program since.
+    {"AskedForButTheProgramIsInactive", {false, true, false, false}, false},
+    {"AskedForAnotherWindow", {false, false, false, true}, false},
+};
+
+class HoldingCases : public ::testing::TestWithParam<HoldingCase> {};
+
+TEST_P(HoldingCases, WhetherTheWindowHoldsTheKeys) {
+    const HoldingCase& c = GetParam();
+    EXPECT_EQ(HoldsTheKeys(c.holding), c.holds) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, HoldingCases, ::testing::ValuesIn(kHoldingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
