@@ -143,9 +143,19 @@ private:
             for (TForm* form : Application->Forms())
                 if (auto* w = static_cast<FormWidget*>(qt::WidgetOf(form));
                     w && w->testAttribute(Qt::WA_WState_Created) && w->winId() == window && w->isVisible())
-                    w->Carry(w->policy_.FrameTold(frame));
+                    w->TellFrame(frame);
         });
         return true;
+    }
+
+    // The main form's frame moves the boxes placed against it before it
+    // was told.
+    void TellFrame(const policy::Frame& frame) {
+        Carry(policy_.FrameTold(frame));
+        if (form_ != Application->MainForm()) return;
+        for (TForm* form : Application->Forms())
+            if (auto* w = static_cast<FormWidget*>(qt::WidgetOf(form)); w && w != this)
+                w->Carry(w->policy_.ReferenceFrameTold(frame));
     }
 
     bool OnScreen() const { return testAttribute(Qt::WA_WState_Created) && isVisible(); }
@@ -200,8 +210,7 @@ private:
     void NoteFrame() {
         if (!isVisible() || !windowHandle()) return;
         const QMargins margins = windowHandle()->frameMargins();
-        if (!margins.isNull())
-            Carry(policy_.FrameTold({margins.left(), margins.top(), margins.right(), margins.bottom()}));
+        if (!margins.isNull()) TellFrame({margins.left(), margins.top(), margins.right(), margins.bottom()});
     }
 
 protected:

@@ -24,8 +24,9 @@ int AlongAxis(int value, int start, int designLead, int clientLength, int realLe
 }  // namespace
 
 Point CornerAgainst(Point designCorner, const Reference& against) {
+    if (!against.realFrame) return designCorner;
     const Frame& design = against.designFrame;
-    const Frame& real = against.realFrame;
+    const Frame& real = *against.realFrame;
     return {AlongAxis(designCorner.x, against.corner.x, design.left, against.client.width, real.left, design.right,
                       real.right),
             AlongAxis(designCorner.y, against.corner.y, design.top, against.client.height, real.top, design.bottom,
@@ -35,8 +36,21 @@ Point CornerAgainst(Point designCorner, const Reference& against) {
 Requests WindowPolicy::Place(const Placement& asked, const std::optional<Reference>& against) {
     corrections_ = kMostCorrections;
     asked_ = asked;
+    against_ = against;
     corner_ = against ? CornerAgainst(asked.corner, *against) : asked.corner;
     return Geometry();
+}
+
+// A hidden form takes its new corner at its next showing; a shown one is
+// placed again as soon as its place on the screen shows it is not there.
+Requests WindowPolicy::ReferenceFrameTold(const Frame& frame) {
+    if (!against_ || against_->realFrame == frame) return {};
+    against_->realFrame = frame;
+    const Point corner = CornerAgainst(asked_.corner, *against_);
+    if (corner == corner_) return {};
+    corner_ = corner;
+    corrections_ = kMostCorrections;
+    return CheckPlace();
 }
 
 // Every mapping asks the window manager to put the frame's corner at the
@@ -120,8 +134,8 @@ Requests WindowPolicy::Resized(Size client) {
 Requests WindowPolicy::PlaceAgain() { return Geometry(); }
 
 std::optional<Reference> WindowPolicy::AsReference() const {
-    if (!shown_ || !frame_) return std::nullopt;
-    return Reference{asked_.corner, asked_.client, kind_.designFrame, *frame_};
+    if (!shown_) return std::nullopt;
+    return Reference{asked_.corner, asked_.client, kind_.designFrame, frame_};
 }
 
 Requests WindowPolicy::AskAgain() {

@@ -53,20 +53,21 @@ struct Placement {
     Size client;
 };
 
-// The form another one is placed against (the program's main form), shown
-// with a frame the window manager has told.
+// The form another one is placed against (the program's main form), shown;
+// its real frame is known once the window manager has told it.
 struct Reference {
     Point corner;
     Size client;
     Frame designFrame;
-    Frame realFrame;
+    std::optional<Frame> realFrame;
 };
 
 // Where a corner computed against the reference's design frame goes with
 // its real frame: a point in the reference's client area keeps its place in
 // that client area, one beyond its far edge its distance from that edge.
 // Only a frame wider than the design's moves it: with a narrower one the
-// form covers less of the reference than the design shows.
+// form covers less of the reference than the design shows. Until the real
+// frame is told, the corner is the design's.
 Point CornerAgainst(Point designCorner, const Reference& against);
 
 struct Request {
@@ -114,9 +115,14 @@ public:
     // Asked for by PlaceAgainSoon.
     Requests PlaceAgain();
 
+    // The frame of the form this one was last placed against, told after
+    // that placement: a frame is told only once the window is mapped, and
+    // a program places its boxes from its main form's show handler.
+    Requests ReferenceFrameTold(const Frame& frame);
+
     bool Shown() const { return shown_; }
     const std::optional<Frame>& KnownFrame() const { return frame_; }
-    // This form as the reference of another, once its frame is told.
+    // This form as the reference of another, once it is shown.
     std::optional<Reference> AsReference() const;
 
 private:
@@ -126,10 +132,11 @@ private:
     Point Inside() const;
 
     FormKind kind_;
-    Placement asked_;          // the form's own numbers
-    Point corner_;             // where its frame's corner goes on this desktop
-    std::vector<Size> sizes_;  // asked since the last confirmed one
-    int corrections_ = 0;      // left for the last placement
+    Placement asked_;                   // the form's own numbers
+    std::optional<Reference> against_;  // what they were placed against
+    Point corner_;                      // where its frame's corner goes on this desktop
+    std::vector<Size> sizes_;           // asked since the last confirmed one
+    int corrections_ = 0;               // left for the last placement
     bool shown_ = false;
     bool mapping_ = false;  // within Showing()
     bool mapped_ = false;   // since Showing(), told by Mapped()

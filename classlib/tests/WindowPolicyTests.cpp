@@ -15,7 +15,7 @@ namespace {
 
 // One message to the policy, from the form or from the window manager.
 struct Step {
-    enum Kind { Ask, AskAgainst, Show, MappedAt, Hide, FrameIs, MovedTo, ResizedTo } kind;
+    enum Kind { Ask, AskAgainst, Show, MappedAt, Hide, FrameIs, MovedTo, ResizedTo, MainFrameIs } kind;
     int a = 0, b = 0, c = 0, d = 0;
 };
 Step Ask(int left, int top, int width, int height) { return {Step::Ask, left, top, width, height}; }
@@ -26,6 +26,7 @@ Step Hide() { return {Step::Hide}; }
 Step FrameIs(const Frame& f) { return {Step::FrameIs, f.left, f.top, f.right, f.bottom}; }
 Step MovedTo(int x, int y) { return {Step::MovedTo, x, y}; }
 Step ResizedTo(int width, int height) { return {Step::ResizedTo, width, height}; }
+Step MainFrameIs(const Frame& f) { return {Step::MainFrameIs, f.left, f.top, f.right, f.bottom}; }
 
 constexpr Frame kDesign{4, 30, 4, 4};
 constexpr Frame kNarrow{1, 24, 1, 4};    // a light window manager's
@@ -36,6 +37,9 @@ constexpr Frame kLowTitle{1, 20, 1, 1};  // one lower than the design's
 constexpr Reference kMainAtOrigin{{0, 0}, {442, 186}, kDesign, kTall};
 constexpr Reference kMainAt24{{24, 24}, {464, 306}, kDesign, kTall};
 constexpr Reference kMainLowTitle{{0, 0}, {442, 186}, kDesign, kLowTitle};
+// Shown, its frame not told yet (the window manager tells it once it has
+// mapped the window).
+constexpr Reference kMainFrameUnknown{{0, 0}, {442, 186}, kDesign, std::nullopt};
 
 struct Expected {
     Point client;  // of the last placement asked for
@@ -72,6 +76,7 @@ public:
             case Step::FrameIs: Carry(policy_.FrameTold({s.a, s.b, s.c, s.d})); break;
             case Step::MovedTo: Carry(policy_.Moved({s.a, s.b})); break;
             case Step::ResizedTo: Carry(policy_.Resized({s.a, s.b})); break;
+            case Step::MainFrameIs: Carry(policy_.ReferenceFrameTold({s.a, s.b, s.c, s.d})); break;
         }
         while (queued_ > 0) {
             --queued_;
@@ -264,6 +269,29 @@ const PolicyCase kCases[] = {
      true,
      kMainLowTitle,
      {AskAgainst(5, 144, 300, 120), Show()},
+     {{5, 144}, {300, 120}, true, 0, Point{5, 144}}},
+    // The box is shown before the main form's frame is told: mapped by the
+    // design's numbers, then moved as the taller title bar asks once told,
+    // before or after its own frame.
+    {"TallerTitleToldAfterTheBoxsOwnFrame",
+     true,
+     kMainFrameUnknown,
+     {AskAgainst(5, 144, 300, 120), Show(), MappedAt(10, 185), FrameIs(kTall), MainFrameIs(kTall), MovedTo(11, 196)},
+     {{11, 196}, {300, 120}, false, 1, Point{5, 144}}},
+    {"TallerTitleToldBeforeTheBoxsOwnFrame",
+     true,
+     kMainFrameUnknown,
+     {AskAgainst(5, 144, 300, 120), Show(), MappedAt(10, 185), MainFrameIs(kTall), FrameIs(kTall), MovedTo(11, 196)},
+     {{11, 196}, {300, 120}, false, 1, Point{5, 144}}},
+    {"TallerTitleToldWhileTheBoxIsHidden",
+     true,
+     kMainFrameUnknown,
+     {AskAgainst(5, 144, 300, 120), MainFrameIs(kTall), Show()},
+     {{6, 155}, {300, 120}, true, 0, Point{6, 155}}},
+    {"MainFormsFrameMovesNoFormPlacedOnItsOwn",
+     true,
+     std::nullopt,
+     {Ask(5, 144, 300, 120), Show(), MappedAt(10, 185), FrameIs(kTall), MainFrameIs(kTall)},
      {{5, 144}, {300, 120}, true, 0, Point{5, 144}}},
 };
 
