@@ -74,7 +74,9 @@ enum class XAtom : size_t {
     WinProtocols,
     WinLayer,
     Utf8String,
+    Supported,
     FrameExtents,
+    RequestFrameExtents,
     WmState,
 };
 constexpr const char* kAtomNames[] = {
@@ -91,7 +93,9 @@ constexpr const char* kAtomNames[] = {
     "_WIN_PROTOCOLS",
     "_WIN_LAYER",
     "UTF8_STRING",
+    "_NET_SUPPORTED",
     "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS",
     "WM_STATE",
 };
 constexpr size_t kAtomCount = std::size(kAtomNames);
@@ -162,6 +166,20 @@ public:
     bool StacksInLayers() {
         const std::vector<xcb_atom_t> protocols = Atoms(root, Atom(XAtom::WinProtocols));
         return std::find(protocols.begin(), protocols.end(), Atom(XAtom::WinLayer)) != protocols.end();
+    }
+
+    // Whether the window manager says it supports a protocol (_NET_SUPPORTED).
+    bool Supported(xcb_atom_t protocol) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            qt, xcb_get_property(qt, 0, root, Atom(XAtom::Supported), XCB_ATOM_ATOM, 0, 4096), nullptr);
+        bool found = false;
+        if (r && r->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+            const auto* end = atoms + xcb_get_property_value_length(r) / 4;
+            found = std::find(atoms, end, protocol) != end;
+        }
+        std::free(r);
+        return found;
     }
 
     // A window's frame extents, once the window manager has written them.
@@ -474,15 +492,20 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
 namespace cl::qt {
 
 namespace {
-// How long a window manager's answer before a mapping is waited for: it
-// comes within milliseconds, but a loaded desktop may take a while.
-constexpr auto kAnswerLimit = std::chrono::milliseconds(1000);
+// How long a window manager's letting a window go is waited for before the
+// window is mapped again: it comes within milliseconds, but a loaded desktop
+// may take a while.
+constexpr auto kLetGoLimit = std::chrono::milliseconds(1000);
+// How long a frame asked before a main form's first mapping is waited for:
+// the boxes placed against the form do without it, and are moved once it
+// is told (some window managers list the request and never answer it).
+constexpr auto kFrameAnswerLimit = std::chrono::milliseconds(250);
 constexpr auto kAnswerPoll = std::chrono::milliseconds(2);
 
 // Polls the server until `done` holds or the limit is reached.
 template <class Done>
-bool WaitForTheWindowManager(Done done) {
-    const auto until = std::chrono::steady_clock::now() + kAnswerLimit;
+bool WaitForTheWindowManager(std::chrono::milliseconds limit, Done done) {
+    const auto until = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= until) return false;
         std::this_thread::sleep_for(kAnswerPoll);
@@ -490,6 +513,20 @@ bool WaitForTheWindowManager(Done done) {
     return true;
 }
 }  // namespace
+
+std::optional<policy::Frame> FrameBeforeMapping(QWidget* window) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x) return std::nullopt;
+    if (!x->WindowManagerRuns()) return policy::Frame{};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (auto frame = x->FrameExtents(id)) return frame;
+    if (!x->Supported(x->Atom(XAtom::RequestFrameExtents))) return std::nullopt;
+    x->Ask(id, XAtom::RequestFrameExtents, {});
+    xcb_flush(x->qt);
+    std::optional<policy::Frame> frame;
+    WaitForTheWindowManager(kFrameAnswerLimit, [&] { return (frame = x->FrameExtents(id)).has_value(); });
+    return frame;
+}
 
 namespace {
 // The window manager's changes of the frame extents, seen before the
@@ -544,7 +581,7 @@ void PlaceBeforeMapping(QWidget* window, const QRect& frame) {
         // A window manager lets a window go by moving it back to the root
         // and then taking its WM_STATE away (or making it Withdrawn).
         const xcb_atom_t state = x->Atom(XAtom::WmState);
-        WaitForTheWindowManager([&] { return x->Value(id, state, XCB_GET_PROPERTY_TYPE_ANY) == 0; });
+        WaitForTheWindowManager(kLetGoLimit, [&] { return x->Value(id, state, XCB_GET_PROPERTY_TYPE_ANY) == 0; });
     }
     const uint32_t place[] = {static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
                               static_cast<uint32_t>(frame.width()), static_cast<uint32_t>(frame.height())};

@@ -192,6 +192,9 @@ private:
                 else
                     move(at);
                 return;
+            case Kind::AskFrame:
+                if (const std::optional<policy::Frame> frame = qt::FrameBeforeMapping(this)) TellFrame(*frame);
+                return;
             case Kind::FrameBeforeMapping:
                 qt::PlaceBeforeMapping(this, QRect(at, size));
                 awaitingMapping_ = true;
@@ -221,7 +224,11 @@ protected:
             windowHandle()->isExposed()) {
             awaitingMapping_ = false;
             QMetaObject::invokeMethod(
-                this, [this] { Carry(policy_.Mapped({geometry().x(), geometry().y()})); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    Carry(policy_.Mapped({geometry().x(), geometry().y()}));
+                },
+                Qt::QueuedConnection);
         }
         return Bound<QWidget>::eventFilter(watched, e);
     }
@@ -480,8 +487,8 @@ void TForm::ApplyGeometry() {
     std::optional<policy::Reference> against;
     if (TForm* main = Application->MainForm(); main && main != this && Position == poDesigned)
         if (const FormWidget* mainWindow = FormWidgetOf(main)) against = mainWindow->Policy().AsReference();
-    w->Place({kFrames[borderStyle_], qt::IsFixedSize(borderStyle_)}, QPoint(Left(), Top()),
-             QSize(ClientWidth(), ClientHeight()), against);
+    w->Place({kFrames[borderStyle_], qt::IsFixedSize(borderStyle_), Application->MainForm() == this},
+             QPoint(Left(), Top()), QSize(ClientWidth(), ClientHeight()), against);
 }
 
 void TForm::ColorChanged() {

@@ -78,6 +78,11 @@ using policy::KeysClaim;
 // takes the input focus itself.
 void TakeTheKeys(QWidget* window, KeysClaim claim);
 
+// The frame the window manager says it will draw around the unmapped
+// window (_NET_REQUEST_FRAME_EXTENTS); none on a bare X server; nothing when
+// the window manager does not answer soon, or off X11.
+std::optional<policy::Frame> FrameBeforeMapping(QWidget* window);
+
 // Calls `told` with a window and its frame whenever the window manager
 // writes the frame extents of one of the program's windows.
 void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> told);

@@ -59,9 +59,17 @@ Requests WindowPolicy::ReferenceFrameTold(const Frame& frame) {
 // answer a frame asked before the mapping with a normal window's frame
 // (metacity, whatever the window's type), never (fluxbox) or not at all
 // (kwin), and a dialog's frame may change once it is transient.
+//
+// The main form's frame is asked for before its first mapping all the same,
+// where the window manager answers (a normal window's frame is what it
+// answers with): the boxes its program shows with it, from its show
+// handler, are then placed against it right at their first showing.
 Requests WindowPolicy::Showing() {
+    Requests requests;
+    if (kind_.mainForm && !frame_) requests.push_back({Request::Kind::AskFrame, {}, {}});
     mapping_ = true;
-    Requests requests = Geometry();
+    const Requests geometry = Geometry();
+    requests.insert(requests.end(), geometry.begin(), geometry.end());
     mapping_ = false;
     shown_ = true;
     mapped_ = false;

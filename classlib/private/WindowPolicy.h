@@ -45,6 +45,7 @@ struct Frame {
 struct FormKind {
     Frame designFrame;       // the frame its program's positions are computed with
     bool fixedSize = false;  // never takes a size from outside
+    bool mainForm = false;   // the program's main form, which other forms are placed against
 };
 
 // What the form asks: its frame's corner and its client area's size.
@@ -75,6 +76,7 @@ struct Request {
         Size,                // the window's client size, fixed or not
         ClientAt,            // the client area at `at`, the frame around it
         FrameAt,             // the frame is not known: the frame's corner at `at`
+        AskFrame,            // the window manager asked for the frame it will draw, told by FrameTold if it answers
         FrameBeforeMapping,  // the unmapped window's frame's corner at `at`, whatever frame the window manager draws
         PlaceAgainSoon,      // once the current event is handled: PlaceAgain()
         TakeClientSize,      // the pupil's own size: the form takes `size` as its client size

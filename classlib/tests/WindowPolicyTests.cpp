@@ -3,6 +3,7 @@
 // the policy alone, and the requests it ends with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -105,6 +106,7 @@ private:
                     result.mappedAt = r.at;
                     break;
                 case Request::Kind::PlaceAgainSoon: ++queued_; break;
+                case Request::Kind::AskFrame: break;
                 case Request::Kind::TakeClientSize: result.taken = r.size; break;
             }
         }
@@ -128,20 +130,20 @@ const PolicyCase kCases[] = {
     {"LateAnswersOfAFixedForm",
      true,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
-      ResizedTo(442, 206), ResizedTo(442, 126)},
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126),
+      ResizedTo(312, 206), ResizedTo(442, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"LateAnswersOfASizeableForm",
      false,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(312, 206),
-      ResizedTo(442, 206), ResizedTo(442, 126)},
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126),
+      ResizedTo(312, 206), ResizedTo(442, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"AnswersOutOfOrder",
      false,
      std::nullopt,
-     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126), ResizedTo(442, 206),
-      ResizedTo(312, 206), ResizedTo(442, 126)},
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126),
+      ResizedTo(442, 206), ResizedTo(312, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
     {"ThePupilsOwnSizeOnASizeableForm",
      false,
@@ -181,8 +183,8 @@ const PolicyCase kCases[] = {
     {"KeptOffAPanel",
      true,
      std::nullopt,
-     {Ask(100, 600, 312, 206), Show(), MappedAt(101, 516), FrameIs(kNarrow), MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516),
-      MovedTo(101, 516), MovedTo(101, 516)},
+     {Ask(100, 600, 312, 206), Show(), MappedAt(101, 516), FrameIs(kNarrow), MovedTo(101, 516), MovedTo(101, 516),
+      MovedTo(101, 516), MovedTo(101, 516), MovedTo(101, 516)},
      {{101, 624}, {312, 206}, false, 3, Point{100, 600}}},
     // The first showing is mapped with its frame's corner at the place,
     // whatever frame the window manager then draws: a title bar taller
@@ -203,8 +205,8 @@ const PolicyCase kCases[] = {
     {"ShownAgainMappedWhereItBelongs",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124), Hide(),
-      MovedTo(100, 100), Ask(300, 220, 312, 206), Show(), MappedAt(301, 244), MovedTo(301, 244)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), ResizedTo(312, 206), MovedTo(101, 124),
+      Hide(), MovedTo(100, 100), Ask(300, 220, 312, 206), Show(), MappedAt(301, 244), MovedTo(301, 244)},
      {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
     // The window's own move of its unmapped window, told before the window
     // manager has mapped it, is no answer: asked again then, the place
@@ -213,20 +215,20 @@ const PolicyCase kCases[] = {
     {"OwnMoveBeforeTheMappingIsNoAnswer",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
-      Show(), MovedTo(300, 220)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(),
+      Ask(300, 220, 312, 206), Show(), MovedTo(300, 220)},
      {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
     {"OwnMoveThenTheWindowManagersBeforeTheExposure",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
-      Show(), MovedTo(300, 220), MovedTo(301, 244), MappedAt(301, 244)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(),
+      Ask(300, 220, 312, 206), Show(), MovedTo(300, 220), MovedTo(301, 244), MappedAt(301, 244)},
      {{300, 220}, {312, 206}, true, 0, Point{300, 220}}},
     {"WrongPlaceToldBeforeTheExposureAskedAgainOnceMapped",
      true,
      std::nullopt,
-     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(), Ask(300, 220, 312, 206),
-      Show(), MovedTo(300, 220), MappedAt(300, 220)},
+     {Ask(100, 100, 312, 206), Show(), MappedAt(101, 124), FrameIs(kNarrow), MovedTo(101, 124), Hide(),
+      Ask(300, 220, 312, 206), Show(), MovedTo(300, 220), MappedAt(300, 220)},
      {{301, 244}, {312, 206}, false, 1, Point{300, 220}}},
     // A window manager that maps by the client area: the toolkit tells no
     // move to where it already believed the window stood, so the place it
@@ -320,6 +322,34 @@ TEST_P(WindowPolicyCases, AskTheWindowManagerForThePlaceTheFormAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Desktop, WindowPolicyCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+bool AsksTheFrame(const Requests& requests) {
+    return std::any_of(requests.begin(), requests.end(),
+                       [](const Request& r) { return r.kind == Request::Kind::AskFrame; });
+}
+
+// The main form's frame is asked for before its first mapping, ahead of the
+// mapping itself, so that the boxes shown with it are placed against the
+// frame it gets; a box's is not, and a frame once told is not asked again.
+TEST(MainFormFrame, AskedBeforeTheFirstMappingOnly) {
+    WindowPolicy main(FormKind{kDesign, true, true});
+    main.Place({{0, 0}, {442, 186}});
+    const Requests first = main.Showing();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front().kind, Request::Kind::AskFrame) << "the main form's first showing";
+    EXPECT_EQ(first.back().kind, Request::Kind::FrameBeforeMapping) << "the main form's first showing";
+    main.FrameTold(kTall);
+    ASSERT_TRUE(main.AsReference().has_value());
+    EXPECT_EQ(main.AsReference()->realFrame, kTall);
+    main.Hidden();
+    EXPECT_FALSE(AsksTheFrame(main.Showing())) << "the main form shown again";
+
+    WindowPolicy box(FormKind{kDesign, true, false});
+    box.Place({{5, 144}, {300, 120}}, main.AsReference());
+    const Requests boxShown = box.Showing();
+    EXPECT_FALSE(AsksTheFrame(boxShown)) << "a box's first showing";
+    EXPECT_EQ(boxShown.back().at, (Point{6, 155})) << "the box placed against the main form's told frame";
+}
 
 }  // namespace
 
