@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QDir>
@@ -328,8 +329,13 @@ private:
 // The server and the window manager end with the test, even one that is
 // killed (at its time-out), so that no server is left holding its display.
 Display::Display(int width, int height, WindowManager manager) : width_(width), height_(height), manager_(manager) {
-    for (QProcess* process : {&server_, &windowManager_})
-        process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // The window manager and every process it starts form a group of their
+    // own, which ends with the display.
+    windowManager_.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        setpgid(0, 0);
+    });
 }
 
 Display::~Display() { Stop(); }
@@ -368,6 +374,7 @@ bool Display::StartManager() {
     windowManager_.setStandardErrorFile(QProcess::nullDevice());  // metacity warns of every tool window
     windowManager_.start(command.front(), command.mid(1));
     if (!windowManager_.waitForStarted(10000)) return false;
+    managerGroup_ = windowManager_.processId();
     const xcb_atom_t check = x_->Atom("_NET_SUPPORTING_WM_CHECK");
     if (!WaitFor([&] { return !x_->Numbers(x_->Root(), check).empty(); }, 60000)) return false;
     x_->MakeProbe();
@@ -395,16 +402,22 @@ bool Display::ManagerAnswered(int timeoutMs) const {
     return false;
 }
 
-// Asked to end, the server removes its lock file; a killed one leaves it.
+// The window manager's whole group is killed before the server ends: a
+// window manager that outlives its server may restart itself (kwin_x11
+// crashes when its connection breaks, and its crash handler starts it again
+// a second later), and then takes over the next server that gets the same
+// display number. Asked to end, the server removes its lock file; a killed
+// one leaves it.
 void Display::Stop() {
     x_.reset();
-    for (QProcess* process : {&windowManager_, &server_}) {
-        if (process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished(5000)) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
+    if (managerGroup_ > 0) kill(-static_cast<pid_t>(managerGroup_), SIGKILL);
+    managerGroup_ = 0;
+    windowManager_.waitForFinished(5000);
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) {
+        server_.kill();
+        server_.waitForFinished(5000);
     }
 }
 
