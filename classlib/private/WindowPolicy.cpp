@@ -60,13 +60,16 @@ Requests WindowPolicy::ReferenceFrameTold(const Frame& frame) {
 // (metacity, whatever the window's type), never (fluxbox) or not at all
 // (kwin), and a dialog's frame may change once it is transient.
 //
-// The main form's frame is asked for before its first mapping all the same,
+// The main form's frame is asked for before its first mapping all the same
+// (only then: the frame a window manager keeps writing for a window shown
+// before is the one of its old border),
 // where the window manager answers (a normal window's frame is what it
 // answers with): the boxes its program shows with it, from its show
 // handler, are then placed against it right at their first showing.
 Requests WindowPolicy::Showing() {
     Requests requests;
-    if (kind_.mainForm && !frame_) requests.push_back({Request::Kind::AskFrame, {}, {}});
+    if (kind_.mainForm && !frame_ && !everShown_) requests.push_back({Request::Kind::AskFrame, {}, {}});
+    everShown_ = true;
     mapping_ = true;
     const Requests geometry = Geometry();
     requests.insert(requests.end(), geometry.begin(), geometry.end());

@@ -95,7 +95,11 @@ using Requests = std::vector<Request>;
 class WindowPolicy {
 public:
     explicit WindowPolicy(FormKind kind = {}) : kind_(kind) {}
-    void SetKind(FormKind kind) { kind_ = kind; }
+    // A border of another kind gets another frame from the window manager.
+    void SetKind(FormKind kind) {
+        if (kind.designFrame != kind_.designFrame) frame_.reset();
+        kind_ = kind;
+    }
     const FormKind& Kind() const { return kind_; }
 
     // The form asks for a place and a size (placed against another form,
@@ -142,6 +146,7 @@ private:
     bool shown_ = false;
     bool mapping_ = false;  // within Showing()
     bool mapped_ = false;   // since Showing(), told by Mapped()
+    bool everShown_ = false;
     std::optional<Frame> frame_;
     std::optional<Point> client_;  // where the window manager last put the shown client area
 };

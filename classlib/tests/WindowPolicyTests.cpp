@@ -331,6 +331,24 @@ bool AsksTheFrame(const Requests& requests) {
 // The main form's frame is asked for before its first mapping, ahead of the
 // mapping itself, so that the boxes shown with it are placed against the
 // frame it gets; a box's is not, and a frame once told is not asked again.
+// A form given a border (the games' game-over windows) is checked by the
+// frame it gets then, not by the one it had without.
+TEST(BorderChanged, TheFrameOfTheOldBorderIsForgotten) {
+    WindowPolicy game(FormKind{Frame{}, true, true});
+    game.Place({{0, 0}, {1024, 768}});
+    game.Showing();
+    game.FrameTold(Frame{});
+    game.Mapped({0, 0});
+    game.Hidden();
+    game.SetKind(FormKind{kDesign, true, true});
+    game.Place({{321, 156}, {382, 456}});
+    const Requests shown = game.Showing();
+    EXPECT_FALSE(AsksTheFrame(shown)) << "a window shown before keeps the frame its window manager writes";
+    EXPECT_TRUE(game.Mapped({322, 180}).empty()) << "checked by the frame of its old border";
+    const Requests told = game.FrameTold(kNarrow);
+    EXPECT_TRUE(told.empty()) << "its frame's corner is where the form says";
+}
+
 TEST(MainFormFrame, AskedBeforeTheFirstMappingOnly) {
     WindowPolicy main(FormKind{kDesign, true, true});
     main.Place({{0, 0}, {442, 186}});

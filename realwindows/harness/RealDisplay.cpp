@@ -531,7 +531,28 @@ std::optional<WindowPlace> Display::PlaceOf(WindowId window) const {
 
 std::optional<WindowPlace> Display::SeenPlaceOf(WindowId window) const {
     if (!Viewable(x_->Raw(), window)) return std::nullopt;
-    return PlaceOf(window);
+    const std::optional<WindowPlace> place = PlaceOf(window);
+    const std::optional<QRect> holder = TopWindowArea(window);
+    // A frame that does not hold the whole client area yet hides it (kwin
+    // maps a new frame at (0, 0), 1 x 1, before it moves and sizes it).
+    if (!place || !holder || !holder->contains(place->client)) return std::nullopt;
+    return place;
+}
+
+// The area of the root's child that holds the window (its frame, or the
+// window itself on a bare server).
+std::optional<QRect> Display::TopWindowArea(WindowId window) const {
+    xcb_connection_t* c = x_->Raw();
+    xcb_window_t top = window;
+    for (;;) {
+        auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!tree || tree->parent == XCB_NONE) return std::nullopt;
+        if (tree->parent == x_->Root()) break;
+        top = tree->parent;
+    }
+    auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+    if (!geometry) return std::nullopt;
+    return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
 }
 
 uint64_t Display::Mappings(WindowId window) const {

@@ -95,7 +95,8 @@ public:
     QString TitleOf(WindowId window) const;
     std::optional<WindowPlace> PlaceOf(WindowId window) const;
     // Where the pupil sees the window: its place while it and its frame are
-    // mapped, nothing while a window manager still holds it unmapped.
+    // mapped and the frame holds the whole client area, nothing while a
+    // window manager still holds it unmapped or hidden.
     std::optional<WindowPlace> SeenPlaceOf(WindowId window) const;
     // How often the window has been mapped, as far as the events heard so
     // far tell: a window shown again counts once more.
@@ -133,6 +134,7 @@ private:
     bool StartServer();
     bool StartManager();
     bool ManagerAnswered(int timeoutMs) const;
+    std::optional<QRect> TopWindowArea(WindowId window) const;
 
     int width_, height_;
     WindowManager manager_;
