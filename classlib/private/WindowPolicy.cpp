@@ -60,15 +60,18 @@ Requests WindowPolicy::ReferenceFrameTold(const Frame& frame) {
 // (metacity, whatever the window's type), never (fluxbox) or not at all
 // (kwin), and a dialog's frame may change once it is transient.
 //
-// The main form's frame is asked for before its first mapping all the same
-// (only then: the frame a window manager keeps writing for a window shown
-// before is the one of its old border),
+// The main form's frame is asked for before its first mapping all the same,
 // where the window manager answers (a normal window's frame is what it
 // answers with): the boxes its program shows with it, from its show
-// handler, are then placed against it right at their first showing.
+// handler, are then placed against it right at their first showing. Only
+// then: the frame a window manager keeps writing for a window shown before
+// is the one of its old border. And never for a borderless one (the
+// games'), which has no frame, whatever a window manager answers before it
+// has read that the window has no border.
 Requests WindowPolicy::Showing() {
     Requests requests;
-    if (kind_.mainForm && !frame_ && !everShown_) requests.push_back({Request::Kind::AskFrame, {}, {}});
+    const bool framed = kind_.designFrame != Frame{};
+    if (kind_.mainForm && framed && !frame_ && !everShown_) requests.push_back({Request::Kind::AskFrame, {}, {}});
     everShown_ = true;
     mapping_ = true;
     const Requests geometry = Geometry();

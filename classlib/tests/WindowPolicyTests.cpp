@@ -367,6 +367,10 @@ TEST(MainFormFrame, AskedBeforeTheFirstMappingOnly) {
     const Requests boxShown = box.Showing();
     EXPECT_FALSE(AsksTheFrame(boxShown)) << "a box's first showing";
     EXPECT_EQ(boxShown.back().at, (Point{6, 155})) << "the box placed against the main form's told frame";
+
+    WindowPolicy game(FormKind{Frame{}, true, true});
+    game.Place({{0, 0}, {1024, 768}});
+    EXPECT_FALSE(AsksTheFrame(game.Showing())) << "a borderless main form's first showing";
 }
 
 }  // namespace
