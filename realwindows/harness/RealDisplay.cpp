@@ -552,7 +552,8 @@ std::optional<QRect> Display::TopWindowArea(WindowId window) const {
     }
     auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
     if (!geometry) return std::nullopt;
-    return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+    const int border = geometry->border_width;  // outside the area, which starts past it (fluxbox draws one)
+    return QRect(geometry->x + border, geometry->y + border, geometry->width, geometry->height);
 }
 
 uint64_t Display::Mappings(WindowId window) const {
