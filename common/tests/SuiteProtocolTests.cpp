@@ -109,10 +109,9 @@ TEST(SuitePrograms, EveryProgramThatIsStartedByPathIsListed) {
         {common::SignedNumbersTrainerProgram, ProgramKind::Trainer},
     };
     for (const Case& c : cases) {
-        const auto row = std::find_if(common::SuitePrograms.begin(), common::SuitePrograms.end(),
-                                      [&](const common::SuiteProgram& p) {
-                                          return std::string(p.Folder) + "\\" + p.Exe == c.path;
-                                      });
+        const auto row =
+            std::find_if(common::SuitePrograms.begin(), common::SuitePrograms.end(),
+                         [&](const common::SuiteProgram& p) { return std::string(p.Folder) + "\\" + p.Exe == c.path; });
         ASSERT_NE(row, common::SuitePrograms.end()) << c.path;
         EXPECT_EQ(row->Kind, c.kind) << c.path;
     }

@@ -140,7 +140,7 @@ private:
     WindowManager manager_;
     QProcess server_;
     QProcess windowManager_;
-    qint64 managerGroup_ = 0;  // the window manager's process group, while it runs
+    qint64 managerGroup_ = 0;     // the window manager's process group, while it runs
     QTemporaryDir managerFiles_;  // a window manager's own settings
     QString name_;
     std::unique_ptr<Connection> x_;
