@@ -11,6 +11,7 @@ PACKAGES=(
   libjpeg62-turbo-dev                   # JPEG level backgrounds
   libgtest-dev                          # the tests
   clang-14 libclang-rt-14-dev ninja-build  # scripts/fuzz.sh: libFuzzer and the sanitizers for clang, its build tool
+  clang-format-14                       # scripts/check-style.sh: the sources' format
   fonts-liberation2                     # faces with the metrics of Arial, Times New Roman, Courier New
   fonts-noto-color-emoji                # drawing the pictures of animals, treasures and tools
   espeak-ng sox                         # making the voice files and sound effects

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless:
-# once in a normal build and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer, so that memory faults and leaks fail the run.
+# Installs what is missing, checks the sources' format
+# (scripts/check-style.sh, before any build, so that it fails fast), builds
+# everything and runs every test headless: once in a normal build and once
+# with AddressSanitizer and UndefinedBehaviorSanitizer, so that memory faults
+# and leaks fail the run.
 # Both builds treat warnings as errors (SUITE_WERROR). The configurations are
 # the presets of CMakePresets.json: "test", "sanitize", and "suite" (what
 # scripts/run.sh builds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-style.sh
 jobs="$(nproc)"
 
 run_suite() {
