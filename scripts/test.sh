@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the sources' format
-# (scripts/check-style.sh, before any build, so that it fails fast), builds
-# everything and runs every test headless: once in a normal build and once
-# with AddressSanitizer and UndefinedBehaviorSanitizer, so that memory faults
-# and leaks fail the run.
+# Installs what is missing, checks the sources' format and the commit
+# subjects (scripts/check-style.sh, before any build, so that these fail
+# fast), builds everything and runs every test headless: once in a normal
+# build and once with AddressSanitizer and UndefinedBehaviorSanitizer, so
+# that memory faults and leaks fail the run.
 # Both builds treat warnings as errors (SUITE_WERROR). The configurations are
 # the presets of CMakePresets.json: "test", "sanitize", and "suite" (what
 # scripts/run.sh builds).
