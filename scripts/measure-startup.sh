@@ -22,7 +22,7 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then runs=$1; shift; fi
 [[ -f "$build/CMakeCache.txt" ]] || (cd "$root" && cmake --preset suite > /dev/null)
 targets=(startup_floor_window startup_wait_for_map)
 [[ $# -gt 0 ]] || targets+=(suite)
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" > /dev/null
+cmake --build "$build" -j"${SUITE_JOBS:-$(nproc)}" --target "${targets[@]}" > /dev/null
 floor_window="$build/tools/startup/startup_floor_window"
 wait_for_map="$build/tools/startup/startup_wait_for_map"
 

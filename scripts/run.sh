@@ -25,7 +25,8 @@ progress() {
   done
 }
 log="$PWD/build/build.log"
-if ! cmake --build --preset suite -j"$(nproc)" 2> "$log" | progress; then
+# SUITE_JOBS: how many compilers run at once; all cores by default.
+if ! cmake --build --preset suite -j"${SUITE_JOBS:-$(nproc)}" 2> "$log" | progress; then
   cat "$log" >&2
   echo "The build failed; what it said is above and in $log" >&2
   exit 1

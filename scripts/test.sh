@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-style.sh
-jobs="$(nproc)"
+# SUITE_JOBS: how many compilers and tests run at once; all cores by default.
+jobs="${SUITE_JOBS:-$(nproc)}"
 
 run_suite() {
   local preset="$1"
