@@ -11,6 +11,7 @@
 # tests replay the corpus on every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 targets=$(ls fuzz/corpus)
 if [ $# -lt 1 ] || [ ! -d "fuzz/corpus/${1}" ]; then
   echo "usage: scripts/fuzz.sh TARGET [SECONDS]" >&2

@@ -14,6 +14,7 @@
 # suite when it is measured.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
 build="$root/build"
 suite="$build/suite"
 runs=15
