@@ -131,30 +131,31 @@ inline constexpr std::array<PictureFile, 4> Pictures = {OpenMazeGame, HiddenMaze
 }  // namespace zentivo
 
 // --- Trainers' voice files (each in its folder's "Sounds") ------------------
+// A list's size follows from its names: a voice is added by its name alone.
 namespace dovrane {
 inline constexpr const char* Folder = "Dovrane";
-inline constexpr std::array<const char*, 24> Voices = {
-    "Step1.wav",         "Step2_1.wav",         "Step2_2.wav",      "Step2_3.wav",       "Step3_1.wav",
-    "Step3_2.wav",       "Step3_3.wav",         "OnlyDigits.wav",   "NotPrime.wav",      "NotFactor.wav",
-    "ExistedFactor.wav", "NotCommonFactor.wav", "ChooseFactor.wav", "ChooseFactor1.wav", "OnlyGCF1.wav",
-    "OnlyGCF2.wav",      "OnlyLCM1.wav",        "OnlyLCM2.wav",     "OnlyLCM3.wav",      "OnlyLCM4.wav",
-    "OnlyLCM5.wav",      "OnlyLCM6.wav",        "FoundLCM.wav",     "FoundGCF.wav"};
+inline constexpr auto Voices = std::to_array<const char*>(
+    {"Step1.wav",         "Step2_1.wav",         "Step2_2.wav",      "Step2_3.wav",       "Step3_1.wav",
+     "Step3_2.wav",       "Step3_3.wav",         "OnlyDigits.wav",   "NotPrime.wav",      "NotFactor.wav",
+     "ExistedFactor.wav", "NotCommonFactor.wav", "ChooseFactor.wav", "ChooseFactor1.wav", "OnlyGCF1.wav",
+     "OnlyGCF2.wav",      "OnlyLCM1.wav",        "OnlyLCM2.wav",     "OnlyLCM3.wav",      "OnlyLCM4.wav",
+     "OnlyLCM5.wav",      "OnlyLCM6.wav",        "FoundLCM.wav",     "FoundGCF.wav"});
 }  // namespace dovrane
 
 namespace pellix {
 inline constexpr const char* Folder = "Pellix";
-inline constexpr std::array<const char*, 13> Voices = {
-    "Step1.wav", "Step2.wav", "Step3.wav", "Step4.wav", "Denom1.wav",   "Factor1.wav",   "Num1.wav",
-    "Num2.wav",  "Num3.wav",  "Num4.wav",  "Num5.wav",  "FoundSum.wav", "OnlyDigits.wav"};
+inline constexpr auto Voices = std::to_array<const char*>(
+    {"Step1.wav", "Step2.wav", "Step3.wav", "Step4.wav", "Denom1.wav", "Factor1.wav", "Num1.wav", "Num2.wav",
+     "Num3.wav", "Num4.wav", "Num5.wav", "FoundSum.wav", "OnlyDigits.wav"});
 }  // namespace pellix
 
 namespace sarnoth {
 inline constexpr const char* Folder = "Sarnoth";
-inline constexpr std::array<const char*, 23> Voices = {
-    "Step1.wav",  "Step1_10.wav", "Step1_14.wav", "Remove.wav",  "Step2_.wav",     "Step3A.wav",
-    "Step3S.wav", "Step3M.wav",   "Step3D.wav",   "Step4.wav",   "OnlyDigits.wav", "Sorry1.wav",
-    "Sorry2.wav", "Sorry3.wav",   "Sorry4.wav",   "Sorry5.wav",  "Sorry6.wav",     "Sorry7.wav",
-    "Sorry8.wav", "Sorry9.wav",   "Sorry21.wav",  "Sorry22.wav", "Return.wav"};
+inline constexpr auto Voices = std::to_array<const char*>(
+    {"Step1.wav",  "Step1_10.wav", "Step1_14.wav", "Remove.wav",  "Step2_.wav",     "Step3A.wav",
+     "Step3S.wav", "Step3M.wav",   "Step3D.wav",   "Step4.wav",   "OnlyDigits.wav", "Sorry1.wav",
+     "Sorry2.wav", "Sorry3.wav",   "Sorry4.wav",   "Sorry5.wav",  "Sorry6.wav",     "Sorry7.wav",
+     "Sorry8.wav", "Sorry9.wav",   "Sorry21.wav",  "Sorry22.wav", "Return.wav"});
 }  // namespace sarnoth
 
 // Sub-folder names inside a program's folder.
