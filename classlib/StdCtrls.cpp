@@ -23,6 +23,7 @@
 #include <climits>
 
 #include "Host.h"
+#include "Keys.h"
 #include "QtBridge.h"
 #include "Widgets.h"
 
@@ -195,28 +196,6 @@ template class TCaptionControl<TWinControl>;
 
 namespace {
 
-uint16_t VirtualKeyFromQt(int key) {
-    struct Pair {
-        int qt;
-        uint16_t vk;
-    };
-    static const Pair kKeys[] = {
-        {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Return, VK_RETURN},
-        {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Shift, VK_SHIFT},   {Qt::Key_Control, VK_CONTROL},
-        {Qt::Key_Alt, VK_MENU},       {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
-        {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
-        {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
-        {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},     {Qt::Key_Insert, VK_INSERT},
-        {Qt::Key_Delete, VK_DELETE},
-    };
-    for (const Pair& p : kKeys)
-        if (p.qt == key) return p.vk;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<uint16_t>('0' + (key - Qt::Key_0));
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<uint16_t>('A' + (key - Qt::Key_A));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<uint16_t>(VK_F1 + (key - Qt::Key_F1));
-    return 0;
-}
-
 // The character the edit takes for a character typed, composed or pasted,
 // 0 for none: a control or format character is none, and a printable one
 // that the code page lacks becomes "?", as in every text the layer reads.
@@ -342,12 +321,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        const uint16_t vk = VirtualKeyFromQt(e->key());
+        const uint16_t vk = qt::VirtualKeyFromQt(e->key());
         const TShiftState shift = qt::ShiftFromQt(e->modifiers(), Qt::NoButton);
         if (edit_->KeyDownFromQt(vk, shift, CharacterFromQt(e))) QLineEdit::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override {
-        edit_->KeyUpFromQt(VirtualKeyFromQt(e->key()), qt::ShiftFromQt(e->modifiers(), Qt::NoButton));
+        edit_->KeyUpFromQt(qt::VirtualKeyFromQt(e->key()), qt::ShiftFromQt(e->modifiers(), Qt::NoButton));
     }
     // A character an input method composes (a dead key and a letter, say)
     // arrives as its commit, not as a key: it is typed like a key's

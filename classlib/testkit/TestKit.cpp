@@ -33,6 +33,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "Keys.h"
 #include "LayerDetail.h"
 #include "MediaBackend.h"
 #include "Process.h"
@@ -467,21 +468,7 @@ Qt::KeyboardModifiers QtModifiers(cl::TShiftState shift) {
 }
 
 Qt::Key QtKey(uint16_t vk) {
-    struct Pair {
-        uint16_t vk;
-        Qt::Key qt;
-    };
-    static const Pair kKeys[] = {
-        {cl::VK_BACK, Qt::Key_Backspace}, {cl::VK_TAB, Qt::Key_Tab},         {cl::VK_RETURN, Qt::Key_Return},
-        {cl::VK_SHIFT, Qt::Key_Shift},    {cl::VK_CONTROL, Qt::Key_Control}, {cl::VK_MENU, Qt::Key_Alt},
-        {cl::VK_ESCAPE, Qt::Key_Escape},  {cl::VK_SPACE, Qt::Key_Space},     {cl::VK_PRIOR, Qt::Key_PageUp},
-        {cl::VK_NEXT, Qt::Key_PageDown},  {cl::VK_END, Qt::Key_End},         {cl::VK_HOME, Qt::Key_Home},
-        {cl::VK_LEFT, Qt::Key_Left},      {cl::VK_UP, Qt::Key_Up},           {cl::VK_RIGHT, Qt::Key_Right},
-        {cl::VK_DOWN, Qt::Key_Down},      {cl::VK_INSERT, Qt::Key_Insert},   {cl::VK_DELETE, Qt::Key_Delete},
-    };
-    for (const Pair& p : kKeys)
-        if (p.vk == vk) return p.qt;
-    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return static_cast<Qt::Key>(vk);
+    if (const int key = cl::qt::QtKeyFromVirtualKey(vk)) return static_cast<Qt::Key>(key);
     throw std::logic_error("no Qt key for virtual key " + std::to_string(vk));
 }
 
