@@ -37,13 +37,6 @@ bool RunAndWait(const cl::String& program, const cl::String& arguments, uint16_t
 
 bool FileAvailable(const cl::String& path) { return cl::CanOpenReadWrite(path); }
 
-void WriteReturnFile(uint8_t flag) {
-    cl::File file;
-    if (!file.OpenRewrite(AnswerFileIn(OwnFolder()))) return;
-    file.WriteByte(flag != 0 ? 1 : 0);
-    file.Finish();
-}
-
 void PlaySoundFile(const cl::String& name) {
     const TrainerLink& link = g_link;
     if (!link.SoundMode || !link.LastSoundFile || !link.MediaPlayer) return;

@@ -1,6 +1,7 @@
 // The services every program of the suite shares: starting another program
-// and waiting for it, the presence test for files, the trainers' answer file
-// and their voice player.
+// and waiting for it, the presence test for files and the trainers' voice
+// player. The answer file's writers and readers are the protocol's, which
+// comes with this header.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "Graphics.h"
 #include "MediaPlayer.h"
 #include "Runtime.h"
+#include "SuiteProtocol.h"
 
 namespace common {
 
@@ -55,11 +57,6 @@ bool LoadPictureIfAvailable(Picture& picture, const cl::String& path) {
     }
     return true;
 }
-
-// Rewrites "Return.ret" in the program's own folder with the single byte 1
-// (any non-zero flag) or 0. A file that cannot be opened is left as it was,
-// silently; a failing write raises EInOutError.
-void WriteReturnFile(uint8_t flag);
 
 // "Are You sure You want to exit?" (caption "Confirm exit"): false only
 // when the player says no.

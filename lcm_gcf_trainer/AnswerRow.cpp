@@ -1,6 +1,7 @@
 #include "AnswerRow.h"
 
 #include "Hints.h"
+#include "SuiteProtocol.h"
 
 namespace dovrane {
 
@@ -21,7 +22,7 @@ void FinishWhenComplete(TForm1& form) {
     common::Form4->ClosableByDesktop = true;
     ShowHintBox(true, true, finish.congratulation.text, "", "Return to game");
     common::Form4->ClosableByDesktop = false;
-    WriteReturnFileWithAnswer(State.NoMistakes, form.Label6->Caption());
+    common::WriteLcmAnswer(State.NoMistakes, form.Label6->Caption());
     form.FormHide(&form);
     form.Close();
 }

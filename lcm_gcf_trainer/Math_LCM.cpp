@@ -218,7 +218,7 @@ void TForm1::FormCreate(cl::TObject*) {
 // ("05", "+5") is that level.
 void TForm1::FormShow(cl::TObject*) {
     common::Form4->Hide();
-    WriteReturnFileWithAnswer(0, "0");
+    common::WriteLcmAnswer(0, "0");
     const int32_t level = cl::StrToInt(cl::ParamStr(2));
     if (level < 0 || level >= LevelCount) cl::Halt();
     State.Level = level;
@@ -314,14 +314,6 @@ void TForm1::EditChange(int k) { EntryChanged(*this, k); }
 void TForm1::EditKeyPress(int k, char& key) { EntryKeyPress(*this, k, key); }
 
 // ---- the trainer's own services ----------------------------------------------
-
-void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer) {
-    cl::File file;
-    if (!file.OpenRewrite(common::AnswerFileIn(common::OwnFolder()))) return;
-    file.WriteByte(flag != 0 ? 1 : 0);
-    file.Write(answer.substr(0, 255));
-    file.Finish();
-}
 
 void ShowHintBox(bool modal, bool withPicture, const cl::String& message, const cl::String& button1Caption,
                  const cl::String& button2Caption) {

@@ -86,11 +86,6 @@ extern TForm1* Form1;
 
 // ---- the trainer's own services ----------------------------------------------
 
-// Rewrites "Return.ret" in the program's folder: the flag byte (1 for any
-// non-zero flag) and the answer's digits. A file that cannot be created is
-// skipped silently.
-void WriteReturnFileWithAnswer(uint8_t flag, const cl::String& answer);
-
 // Fills the hint box and shows it: modal below the answer row's caption, or
 // modeless above (or, without room, below) the main form. An empty button
 // text means no such button.

@@ -8,15 +8,11 @@
 namespace wimbrel {
 
 bool AskTrainer() {
-    const cl::String trainer = common::TrainerProgram(cl::ParamStr(1));
-    Game.Topic = common::TrainerTopic(cl::ParamStr(2));
-    const int level = QuestionLevel(Game.MazeSize);
-    const cl::String arguments = common::TrainerCommandLine(Game.Topic, level, cl::ParamStr(3));
     // An answer left from another run never answers this question.
-    const bool believed = common::RunTrainer(trainer, arguments);
-    const bool solved = common::ReadTrainerAnswer(trainer) && believed;
-    if (solved) Game.Score += QuestionPoints(level);
-    return solved;
+    const common::TrainerQuestion question = common::AskTrainer(
+        Game.Topic, [] { return QuestionLevel(Game.MazeSize); }, common::RunTrainer);
+    if (question.Solved) Game.Score += QuestionPoints(question.Level);
+    return question.Solved;
 }
 
 void PlaySoundFile(const cl::String& name) {

@@ -22,6 +22,16 @@ cl::String TrainerCommandLine(const cl::String& topic, int level, const cl::Stri
     return topic + " " + cl::IntToStr(level) + " " + soundMode;
 }
 
+TrainerQuestion AskTrainer(cl::String& topic, const std::function<int()>& drawLevel, const TrainerStart& start) {
+    const cl::String trainer = TrainerProgram(cl::ParamStr(1));
+    topic = TrainerTopic(cl::ParamStr(2));
+    TrainerQuestion question;
+    question.Level = drawLevel();
+    const bool started = start(trainer, TrainerCommandLine(topic, question.Level, cl::ParamStr(3)));
+    question.Solved = ReadTrainerAnswer(trainer) && started;
+    return question;
+}
+
 std::vector<cl::String> Arguments() {
     std::vector<cl::String> args;
     for (int i = 1; i <= cl::ParamCount(); ++i) args.push_back(cl::ParamStr(i));
@@ -31,6 +41,16 @@ std::vector<cl::String> Arguments() {
 cl::String AnswerFileIn(const cl::String& folder) { return folder + AnswerFileName; }
 
 cl::String AnswerFileOf(const cl::String& programPath) { return AnswerFileIn(cl::ExtractFilePath(programPath)); }
+
+void WriteReturnFile(uint8_t flag) { WriteLcmAnswer(flag, ""); }
+
+void WriteLcmAnswer(uint8_t flag, const cl::String& answer) {
+    cl::File file;
+    if (!file.OpenRewrite(AnswerFileIn(OwnFolder()))) return;
+    file.WriteByte(flag != 0 ? 1 : 0);
+    file.Write(answer.substr(0, 255));
+    file.Finish();
+}
 
 bool ReadTrainerAnswer(const cl::String& trainerProgramPath) {
     const cl::String path = AnswerFileOf(trainerProgramPath);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Runtime.h"
@@ -87,6 +88,17 @@ cl::String TrainerTopic(const cl::String& gameTopic);
 // The trainer's argument text: topic + " " + level + " " + sound switch. With
 // no topic word it begins with a blank, so the level is the first argument.
 cl::String TrainerCommandLine(const cl::String& topic, int level, const cl::String& soundMode);
+// One question of a game: the trainer named by the game's argument 1 is
+// started through start with the topic word drawn from argument 2 (kept in
+// topic), the level drawn after it and the sound switch (argument 3), and its
+// answer is read in every case, so that the answer file never outlives its
+// question. Solved when the trainer started and its answer says solved.
+using TrainerStart = std::function<bool(const cl::String& program, const cl::String& arguments)>;
+struct TrainerQuestion {
+    int Level = 0;
+    bool Solved = false;
+};
+TrainerQuestion AskTrainer(cl::String& topic, const std::function<int()>& drawLevel, const TrainerStart& start);
 // The trainer's command line as it came: arguments 1 .. n.
 std::vector<cl::String> Arguments();
 
@@ -96,6 +108,14 @@ std::vector<cl::String> Arguments();
 cl::String AnswerFileIn(const cl::String& folder);
 // "Return.ret" beside a program.
 cl::String AnswerFileOf(const cl::String& programPath);
+
+// A trainer's answer: "Return.ret" in the program's own folder rewritten
+// with the single byte 1 (any non-zero flag) or 0. A file that cannot be
+// opened is left as it was, silently; a failing write raises EInOutError.
+void WriteReturnFile(uint8_t flag);
+// The LCM & GCF trainer's long answer: the flag byte as above, then the
+// answer's digits (its first 255 bytes), as ReadLcmAnswer reads them.
+void WriteLcmAnswer(uint8_t flag, const cl::String& answer);
 
 // A game's reading of a trainer's answer: solved only when the file opens
 // and its first byte is 1. The file is erased afterwards in every case, so

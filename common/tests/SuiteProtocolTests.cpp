@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 using cl::String;
 
@@ -194,6 +195,28 @@ TEST_F(AnswerFiles, ADamagedLongAnswerGivesNoNumber) {
     const common::LcmAnswer answer = common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe"));
     EXPECT_EQ(answer.Flag, 1);
     EXPECT_EQ(answer.Number, 0);
+}
+
+// The LCM trainer writes what the fractions trainer reads: the flag byte, then
+// the answer's digits, cut at 255 bytes, over an older and longer answer.
+TEST_F(AnswerFiles, TheLcmTrainersLongAnswerIsReadAsWritten) {
+    cl::SetCommandLine(suite_.Path("Dovrane/Dovrane.exe"), {});
+    using Case = std::tuple<uint8_t, String, String>;  // flag, answer, the file's bytes
+    const Case cases[] = {
+        {0, "0", String(1, '\0') + "0"},
+        {1, "27720", String(1, '\1') + "27720"},
+        {7, "36", String(1, '\1') + "36"},
+        {1, String(300, '9'), String(1, '\1') + String(255, '9')},
+    };
+    for (const auto& [flag, answer, bytes] : cases) {
+        suite_.WriteFile("Dovrane/Return.ret", String(1, '\1') + String(400, '5'));
+        common::WriteLcmAnswer(flag, answer);
+        EXPECT_EQ(suite_.ReadFile("Dovrane/Return.ret"), bytes) << int(flag) << " " << answer.size();
+    }
+    common::WriteLcmAnswer(1, "36");
+    const common::LcmAnswer read = common::ReadLcmAnswer(suite_.Path("Dovrane/Dovrane.exe"));
+    EXPECT_EQ(read.Flag, 1);
+    EXPECT_EQ(read.Number, 36);
 }
 
 // ---- the player's name ---------------------------------------------------------------

@@ -62,16 +62,14 @@ void AskQuestion(TrevastState& s, GameHost& host, int x, int y) {
 }
 
 bool AskTrainer(TrevastState& s, GameHost& host) {
-    const cl::String trainer = common::TrainerProgram(cl::ParamStr(1));
-    s.Topic = common::TrainerTopic(cl::ParamStr(2));
-    const int level = cl::Random(QuestionLevels);
-    const cl::String arguments = common::TrainerCommandLine(s.Topic, level, cl::ParamStr(3));
-    const bool started = host.RunTrainer(trainer, arguments);
-    // Read in every case, so that the answer file never outlives its question.
-    const bool solved = common::ReadTrainerAnswer(trainer) && started;
-    if (!solved) return false;
-    s.Score += QuestionPoints(level);
-    s.Funds = AddFunds(s.Funds, QuestionDimes(level));
+    const auto start = [&host](const cl::String& trainer, const cl::String& arguments) {
+        return host.RunTrainer(trainer, arguments);
+    };
+    const common::TrainerQuestion question = common::AskTrainer(
+        s.Topic, [] { return cl::Random(QuestionLevels); }, start);
+    if (!question.Solved) return false;
+    s.Score += QuestionPoints(question.Level);
+    s.Funds = AddFunds(s.Funds, QuestionDimes(question.Level));
     host.ShowCounts(PanelCountsOf(s));
     return true;
 }
