@@ -13,6 +13,13 @@ std::vector<cl::journal::Entry> JournalOf(const String& kind) {
     return out;
 }
 
+void ExpectEntry(const cl::journal::Entry& actual, const cl::journal::Entry& expected) {
+    EXPECT_EQ(actual.kind, expected.kind);
+    EXPECT_EQ(actual.caption, expected.caption);
+    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.detail, expected.detail);
+}
+
 void ClearJournal() { cl::journal::Clear(); }
 
 std::vector<cl::journal::Entry> Boxes() { return JournalOf("MessageBox"); }

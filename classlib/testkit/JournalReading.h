@@ -16,6 +16,8 @@ using cl::String;
 
 const std::vector<cl::journal::Entry>& Journal();
 std::vector<cl::journal::Entry> JournalOf(const String& kind);
+// Expects each field of the entry to be the expected one.
+void ExpectEntry(const cl::journal::Entry& actual, const cl::journal::Entry& expected);
 void ClearJournal();
 
 // The message boxes shown so far, their texts, and the last one's text ("" when none was shown).

@@ -18,7 +18,6 @@
 
 #include "Journal.h"
 #include "MediaPlayer.h"
-#include "JournalTesting.h"
 #include "TestKit.h"
 
 namespace fs = std::filesystem;
@@ -42,10 +41,9 @@ private:
 
 // ---- test mode ----------------------------------------------------------------
 
-class JournalledPlayer : public WithApplication {
-protected:
-    FreshJournal journal_;
-};
+// The player's calls read back from the journal, which the test kit empties
+// before every test.
+class JournalledPlayer : public WithApplication {};
 
 TEST_F(JournalledPlayer, RecordsEveryCallAndReportsPlayingUntilStopOrOpen) {
     unsetenv("QT_MEDIA_BACKEND");
@@ -76,7 +74,7 @@ TEST_F(JournalledPlayer, RecordsEveryCallAndReportsPlayingUntilStopOrOpen) {
     const auto& entries = cl::journal::Entries();
     ASSERT_EQ(entries.size(), std::size(steps));
     for (size_t i = 0; i < entries.size(); ++i)
-        ExpectEntry(entries[i], {"Media", steps[i].fileName, steps[i].operation, ""});
+        testkit::ExpectEntry(entries[i], {"Media", steps[i].fileName, steps[i].operation, ""});
     // No media backend was set up for a test, though an application exists.
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"));
 }

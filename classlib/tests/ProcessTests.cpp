@@ -11,7 +11,6 @@
 
 #include "Journal.h"
 #include "Process.h"
-#include "JournalTesting.h"
 #include "TestKit.h"
 
 namespace fs = std::filesystem;
@@ -175,8 +174,6 @@ protected:
         cl::SetProcessStandIn(nullptr);
         cl::journal::SetFlushDrawing(nullptr);
     }
-
-    FreshJournal journal_;
 };
 
 TEST_F(JournalledProcess, StandInGetsTheNativeProgramItsArgumentsAndFolder) {
@@ -203,7 +200,7 @@ TEST_F(JournalledProcess, StandInGetsTheNativeProgramItsArgumentsAndFolder) {
     const auto& entries = cl::journal::Entries();
     ASSERT_EQ(entries.size(), 2u);
     for (const cl::journal::Entry& entry : entries)
-        ExpectEntry(entry, {"Process", "C:/My Suite/Pellix/Pellix.exe", "5 SOUND", "C:/My Suite/Pellix/"});
+        testkit::ExpectEntry(entry, {"Process", "C:/My Suite/Pellix/Pellix.exe", "5 SOUND", "C:/My Suite/Pellix/"});
 }
 
 TEST_F(JournalledProcess, DesktopLinksAreOnlyRecorded) {
@@ -211,8 +208,8 @@ TEST_F(JournalledProcess, DesktopLinksAreOnlyRecorded) {
     cl::OpenWithDesktop("https://encyclopedia.example.org/wiki/Addition");
     const auto& entries = cl::journal::Entries();
     ASSERT_EQ(entries.size(), 2u);
-    ExpectEntry(entries[0], {"Shell", "", "mailto:someone@example.org", ""});
-    ExpectEntry(entries[1], {"Shell", "", "https://encyclopedia.example.org/wiki/Addition", ""});
+    testkit::ExpectEntry(entries[0], {"Shell", "", "mailto:someone@example.org", ""});
+    testkit::ExpectEntry(entries[1], {"Shell", "", "https://encyclopedia.example.org/wiki/Addition", ""});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Helpers shared by the common parts' tests.
+// Helpers shared by the common parts' own tests.
 #pragma once
 
 #include <gtest/gtest.h>
