@@ -1,7 +1,6 @@
 // The main form's behaviour through its real controls: which clicks count
 // in which step, the column entry, Step 3's corrections and their tables,
 // the tables' marks, the sign entry's letters and the expression's texts.
-#include <functional>
 #include <tuple>
 
 #include "Add_Tab.h"
@@ -38,118 +37,83 @@ void EnterValue(const String& digits) {
     testkit::PressEnter(entry);
 }
 
+// Clicks the controls one after the other, as a pupil would.
+void ClickInTurn(std::initializer_list<cl::TControl*> controls) {
+    for (cl::TControl* control : controls) testkit::Click(control);
+}
+
 String Dashes(int n) { return String(static_cast<size_t>(n), BarDash); }
 
 // ---- which clicks count ---------------------------------------------------------
 
-struct GateCase {
-    const char* name;
-    std::vector<String> args;
-    std::function<void()> act;
-    std::function<void()> check;
-};
+// Each case starts an exercise, clicks out of turn and checks that only the
+// clicks of the step counted.
+class StepGate : public SarnothTest {};
 
-void PrintTo(const GateCase& c, std::ostream* out) { *out << c.name; }
-
-class StepGate : public SarnothTest, public ::testing::WithParamInterface<GateCase> {};
-
-TEST_P(StepGate, OnlyTheClicksOfTheStepCount) {
-    Start(GetParam().args);
-    GetParam().act();
-    GetParam().check();
+TEST_F(StepGate, SignsBeforeTheNumbersDoNotCount) {
+    Start({"2", "NOSOUND", "0", "75", "23"});
+    ClickInTurn({Form1->Sign1, Form1->Sign2, Form1->N1});
+    EXPECT_FALSE(IsClicked(First));
+    EXPECT_FALSE(IsClicked(Second));
+    EXPECT_TRUE(IsPicked(First));
+    EXPECT_TRUE(Form1->Label3->Visible());
 }
 
-std::vector<GateCase> GateCases() {
-    return {
-        {"signs_before_the_numbers",
-         {"2", "NOSOUND", "0", "75", "23"},
-         [] {
-             testkit::Click(Form1->Sign1);
-             testkit::Click(Form1->Sign2);
-             testkit::Click(Form1->N1);
-         },
-         [] {
-             EXPECT_FALSE(IsClicked(First));
-             EXPECT_FALSE(IsClicked(Second));
-             EXPECT_TRUE(IsPicked(First));
-             EXPECT_TRUE(Form1->Label3->Visible());
-         }},
-        {"a_sign_in_step_2_before_the_other_number",
-         {"10", "NOSOUND", "0", "50", "20", "70"},
-         [] {
-             testkit::Click(Form1->N1);
-             testkit::Click(Form1->Sign2);
-             testkit::Click(Form1->N2);
-             testkit::Click(Form1->Sign5);
-         },
-         [] {
-             EXPECT_FALSE(IsClicked(Second));
-             EXPECT_FALSE(IsClicked(Third));
-             EXPECT_TRUE(Form1->Label4->Visible());
-             EXPECT_FALSE(Form1->AnswerEdit->Visible());
-         }},
-        {"a_number_while_the_sign_entry_shows",
-         {"7", "NOSOUND", "3", "62", "21"},
-         [] { testkit::Click(Form1->N1); },
-         [] {
-             EXPECT_FALSE(IsPicked(First));
-             EXPECT_TRUE(Form1->Label3->Visible());
-             EXPECT_FALSE(Form1->Label4->Visible());
-         }},
-        {"level_0_its_one_sign_ends_step_2",
-         {"0", "NOSOUND", "0", "40", "50"},
-         [] { PickFirstTwo(); },
-         [] {
-             EXPECT_EQ(Form1->Sign1->Font().Color(), cl::clGreen);
-             EXPECT_EQ(Form1->Sign2->Font().Color(), cl::clBlue);
-             EXPECT_TRUE(Form1->AnswerEdit->Visible());
-             EXPECT_TRUE(Form1->AnswerEdit->Focused());
-         }},
-        {"level_13_bare_factors_have_their_signs_clicked",
-         {"13", "NOSOUND", "7", "2", "5", "3"},
-         [] {
-             testkit::Click(Form1->N1);
-             testkit::Click(Form1->N2);
-         },
-         [] {
-             EXPECT_TRUE(IsClicked(First));
-             EXPECT_TRUE(IsClicked(Second));
-             EXPECT_FALSE(IsClicked(Third));
-             EXPECT_TRUE(Form1->Edit2->Visible());
-             EXPECT_TRUE(Form1->Edit2->Focused());
-         }},
-        {"level_14_the_denominator_is_not_clicked",
-         {"14", "NOSOUND", "4", "3", "2", "4"},
-         [] {
-             testkit::Click(Form1->N5);
-             testkit::Click(Form1->N1);
-             testkit::Click(Form1->N2);
-             testkit::Click(Form1->Sign5);
-         },
-         [] {
-             EXPECT_FALSE(IsPicked(Third));
-             EXPECT_FALSE(IsClicked(Third));
-             EXPECT_TRUE(Form1->Label4->Visible());
-             EXPECT_FALSE(Form1->Edit2->Visible());
-         }},
-        {"the_sign_left_out_in_step_4",
-         {"10", "NOSOUND", "5", "50", "20", "70"},
-         [] {
-             PickFirstTwo();
-             EnterValue(Form1->M1->Caption());
-             testkit::Click(Form1->Sign5);
-         },
-         [] {
-             EXPECT_FALSE(IsClicked(Third));
-             EXPECT_TRUE(Form1->Label5->Visible());
-             EXPECT_TRUE(Form1->Edit3->Visible());
-             EXPECT_FALSE(Form1->AnswerEdit->Visible());
-         }},
-    };
+TEST_F(StepGate, ASignInStep2BeforeTheOtherNumberDoesNotCount) {
+    Start({"10", "NOSOUND", "0", "50", "20", "70"});
+    ClickInTurn({Form1->N1, Form1->Sign2, Form1->N2, Form1->Sign5});
+    EXPECT_FALSE(IsClicked(Second));
+    EXPECT_FALSE(IsClicked(Third));
+    EXPECT_TRUE(Form1->Label4->Visible());
+    EXPECT_FALSE(Form1->AnswerEdit->Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StepGate, ::testing::ValuesIn(GateCases()),
-                         [](const auto& info) { return String(info.param.name); });
+TEST_F(StepGate, ANumberWhileTheSignEntryShowsDoesNotCount) {
+    Start({"7", "NOSOUND", "3", "62", "21"});
+    testkit::Click(Form1->N1);
+    EXPECT_FALSE(IsPicked(First));
+    EXPECT_TRUE(Form1->Label3->Visible());
+    EXPECT_FALSE(Form1->Label4->Visible());
+}
+
+TEST_F(StepGate, AtLevel0ItsOneSignEndsStep2) {
+    Start({"0", "NOSOUND", "0", "40", "50"});
+    PickFirstTwo();
+    EXPECT_EQ(Form1->Sign1->Font().Color(), cl::clGreen);
+    EXPECT_EQ(Form1->Sign2->Font().Color(), cl::clBlue);
+    EXPECT_TRUE(Form1->AnswerEdit->Visible());
+    EXPECT_TRUE(Form1->AnswerEdit->Focused());
+}
+
+TEST_F(StepGate, AtLevel13BareFactorsHaveTheirSignsClicked) {
+    Start({"13", "NOSOUND", "7", "2", "5", "3"});
+    ClickInTurn({Form1->N1, Form1->N2});
+    EXPECT_TRUE(IsClicked(First));
+    EXPECT_TRUE(IsClicked(Second));
+    EXPECT_FALSE(IsClicked(Third));
+    EXPECT_TRUE(Form1->Edit2->Visible());
+    EXPECT_TRUE(Form1->Edit2->Focused());
+}
+
+TEST_F(StepGate, AtLevel14TheDenominatorDoesNotCount) {
+    Start({"14", "NOSOUND", "4", "3", "2", "4"});
+    ClickInTurn({Form1->N5, Form1->N1, Form1->N2, Form1->Sign5});
+    EXPECT_FALSE(IsPicked(Third));
+    EXPECT_FALSE(IsClicked(Third));
+    EXPECT_TRUE(Form1->Label4->Visible());
+    EXPECT_FALSE(Form1->Edit2->Visible());
+}
+
+TEST_F(StepGate, TheSignLeftOutDoesNotCountInStep4) {
+    Start({"10", "NOSOUND", "5", "50", "20", "70"});
+    PickFirstTwo();
+    EnterValue(Form1->M1->Caption());
+    testkit::Click(Form1->Sign5);
+    EXPECT_FALSE(IsClicked(Third));
+    EXPECT_TRUE(Form1->Label5->Visible());
+    EXPECT_TRUE(Form1->Edit3->Visible());
+    EXPECT_FALSE(Form1->AnswerEdit->Visible());
+}
 
 // ---- the column entry -------------------------------------------------------------
 
