@@ -14,8 +14,10 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <vector>
 
 #include "Controls.h"
+#include "Keys.h"
 #include "Native.h"
 #include "QtBridge.h"
 #include "StdCtrls.h"
@@ -415,6 +417,30 @@ TEST(EditInputMethod, ACommittedCharacterIsTypedLikeAKeysCharacter) {
     EXPECT_EQ(edit->Text(),
               "a\xE9"
               "b");
+    delete form;
+}
+
+// The kit presses a key by the table's Qt key and the edit reads it back by
+// the same table: every key of it but Tab (which moves the focus) reaches
+// OnKeyDown as the virtual key pressed, and both Enter keys are VK_RETURN.
+TEST(EditKeyDown, EveryKeyOfTheTableComesBackAsItsVirtualKey) {
+    auto* form = new TForm();
+    auto* edit = new TEdit(form);
+    form->Show();
+    edit->SetFocus();
+    std::vector<uint16_t> seen;
+    edit->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { seen.push_back(key); };
+    int pressed = 0;
+    for (uint16_t vk = 1; vk < 256; ++vk) {
+        if (vk == VK_TAB || qt::QtKeyFromVirtualKey(vk) == 0) continue;
+        seen.clear();
+        testkit::PressKey(edit, vk);
+        EXPECT_EQ(seen, std::vector<uint16_t>{vk}) << "virtual key " << vk;
+        ++pressed;
+    }
+    EXPECT_EQ(pressed, 17 + 10 + 26 + 12);  // the named keys but Tab, digits, letters, F1 to F12
+    EXPECT_EQ(qt::VirtualKeyFromQt(Qt::Key_Enter), VK_RETURN);
+    EXPECT_EQ(qt::QtKeyFromVirtualKey(VK_RETURN), Qt::Key_Return);
     delete form;
 }
 
