@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "DesktopWindow.h"
+#include "Faces.h"
 #include "Host.h"
 #include "Journal.h"
 #include "LayerDetail.h"
@@ -898,6 +899,7 @@ ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     const QByteArray instance = programName.toLower().toLocal8Bit().left(sizeof g_instanceName - 1);
     std::copy(instance.begin(), instance.end(), g_instanceName);
     g_instanceName[instance.size()] = '\0';
+    qt::ShowOnlyTheLayersFaces();
     impl_->app = std::make_unique<QApplication>(g_toolkitArgc, g_toolkitArgv);
     if (!programName.isEmpty()) NameTheWindowsClass(programName);
     // The same look on every desktop; asked for only where it is not the

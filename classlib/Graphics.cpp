@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CodePage.h"
+#include "Faces.h"
 #include "Native.h"
 #include "PictureDecoding.h"
 #include "QtBridge.h"
@@ -101,28 +102,13 @@ void TFont::Changed() {
 namespace qt {
 
 namespace {
-struct FaceSubstitute {
-    const char* windowsName;
-    const char* installedName;
-};
-// Metric-compatible faces for the Windows ones.
-constexpr FaceSubstitute kFaceSubstitutes[] = {
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"MS Sans Serif", "Liberation Sans"},
-};
-
 bool SameFaceName(const String& a, const char* b) { return QString::compare(ToQt(a), b, Qt::CaseInsensitive) == 0; }
 }  // namespace
 
 QColor ToQColor(TColor color) { return QColor::fromRgb(ColorToRGB(color) | 0xFF000000u); }
 
 QFont ToQFont(const TFont& font) {
-    QString family = ToQt(font.Name());
-    for (const FaceSubstitute& s : kFaceSubstitutes)
-        if (SameFaceName(font.Name(), s.windowsName)) family = s.installedName;
-    QFont result(family);
+    QFont result(InstalledFace(font.Name()));
     result.setPixelSize(std::max(1, font.Height()));
     result.setBold(font.Has(fsBold));
     result.setItalic(font.Has(fsItalic));

@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev       # the window toolkit under the class-library layer, and its audio output
   qt6-base-private-dev                  # the test kit sizes the headless screen
   libxcb1-dev                           # the layer's window-manager hints and focus requests
+  libfontconfig-dev                     # the layer shows Qt only the faces it draws in
   libjpeg62-turbo-dev                   # JPEG level backgrounds
   libgtest-dev                          # the tests
   clang-14 libclang-rt-14-dev ninja-build  # scripts/fuzz.sh: libFuzzer and the sanitizers for clang, its build tool

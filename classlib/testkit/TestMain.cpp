@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "Faces.h"
 #include "Forms.h"
 #include "TestProgram.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    cl::qt::ShowOnlyTheLayersFaces();  // as a program of the suite sees them
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     testkit::detail::BecomeTestProgram();
