@@ -4,7 +4,7 @@
 # the program in the same run, so that both see the same machine load.
 #
 #   measure-startup.sh [runs] program [args...]   one program
-#   measure-startup.sh [runs]                     Dovrane, Wimbrel and Zentivo
+#   measure-startup.sh [runs]                     each of the six programs
 #                                                 of the staged suite in build/
 #
 # Prints the median time to the first mapped window of the floor and of the
@@ -18,6 +18,19 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 suite="$build/suite"
 runs=15
+
+# --fonts=MODE, before the other arguments: which faces fontconfig shows the
+# programs and the floor.
+#   installed     the machine's fonts as they are (the default)
+#   noto          with the full Noto set a KDE or GNOME desktop brings (some
+#                 2 500 faces; installed first when missing, with apt-get and
+#                 sudo when not root)
+#   without-noto  with the Noto faces hidden but the colour emoji
+noto_packages=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra)
+fonts=installed
+if [[ "${1:-}" == --fonts=* ]]; then fonts=${1#--fonts=}; shift; fi
+case "$fonts" in installed | noto | without-noto) ;; *) echo "unknown --fonts mode: $fonts" >&2; exit 2 ;; esac
+
 if [[ "${1:-}" =~ ^[0-9]+$ ]]; then runs=$1; shift; fi
 
 [[ -f "$build/CMakeCache.txt" ]] || (cd "$root" && cmake --preset suite > /dev/null)
@@ -35,9 +48,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
+noto_missing() {
+  local p
+  for p in "${noto_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || return 0
+  done
+  return 1
+}
+case "$fonts" in
+  noto)
+    if noto_missing; then
+      sudo=""
+      [[ "$(id -u)" -ne 0 ]] && sudo="sudo"
+      echo "Installing: ${noto_packages[*]}"
+      $sudo apt-get update -qq
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${noto_packages[@]}"
+    fi
+    ;;
+  without-noto)
+    # The system's configuration, less the Noto folder's faces; the emoji
+    # face, which the suite's build needs anyway, stays.
+    cat > "$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include>${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+  <selectfont>
+    <acceptfont><glob>*/NotoColorEmoji.ttf</glob></acceptfont>
+    <rejectfont><glob>/usr/share/fonts/truetype/noto/*</glob></rejectfont>
+  </selectfont>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$work/fonts.conf"
+    ;;
+esac
+echo "fonts: $fonts, $(fc-list | wc -l) faces"
+
 
 # A display number no other server holds: Xvfb takes a free one itself and
 # writes it to the file (-displayfd) once it accepts connections.
+: > "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 display=
@@ -78,6 +128,9 @@ if [[ $# -gt 0 ]]; then
   measure "$(basename "$1")" "$@"
 else
   measure Dovrane "$suite/Dovrane/Dovrane.exe" LCM 5 SOUND
+  measure Pellix "$suite/Pellix/Pellix.exe" 5 SOUND
+  measure Sarnoth "$suite/Sarnoth/Sarnoth.exe" 5 SOUND
   measure Wimbrel "$suite/Wimbrel/Wimbrel.exe" 'Dovrane\Dovrane.exe' LCM SOUND OPEN
+  measure Trevast "$suite/Trevast/Trevast.exe" 'Dovrane\Dovrane.exe' LCM SOUND OPEN
   measure Zentivo "$suite/Zentivo.exe"
 fi
