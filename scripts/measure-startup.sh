@@ -25,7 +25,7 @@ runs=15
 #   noto          with the full Noto set a KDE or GNOME desktop brings (some
 #                 2 500 faces; installed first when missing, with apt-get and
 #                 sudo when not root)
-#   without-noto  with the Noto faces hidden but the colour emoji
+#   without-noto  with the Noto faces hidden
 noto_packages=(fonts-noto-core fonts-noto-extra fonts-noto-ui-core fonts-noto-ui-extra)
 fonts=installed
 if [[ "${1:-}" == --fonts=* ]]; then fonts=${1#--fonts=}; shift; fi
@@ -66,19 +66,21 @@ case "$fonts" in
     fi
     ;;
   without-noto)
-    # The system's configuration, less the Noto folder's faces; the emoji
-    # face, which the suite's build needs anyway, stays.
-    cat > "$work/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include>${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
-  <selectfont>
-    <acceptfont><glob>*/NotoColorEmoji.ttf</glob></acceptfont>
-    <rejectfont><glob>/usr/share/fonts/truetype/noto/*</glob></rejectfont>
-  </selectfont>
-</fontconfig>
-EOF
+    # The system's rules and folders, less the Noto one (with the colour
+    # emoji, which no program draws) and the user's: left out rather than
+    # rejected, since fontconfig would still map the folder's cache (4 MB).
+    {
+      echo '<?xml version="1.0"?>'
+      echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+      echo '<fontconfig>'
+      for dir in /usr/share/fonts/* /usr/share/fonts/truetype/*; do
+        [[ -d $dir && $dir != /usr/share/fonts/truetype && $dir != */noto ]] && echo "  <dir>$dir</dir>"
+      done
+      echo '  <dir>/usr/local/share/fonts</dir>'
+      echo '  <cachedir>/var/cache/fontconfig</cachedir> <cachedir prefix="xdg">fontconfig</cachedir>'
+      echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+      echo '</fontconfig>'
+    } > "$work/fonts.conf"
     export FONTCONFIG_FILE="$work/fonts.conf"
     ;;
 esac
