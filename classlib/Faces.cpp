@@ -50,13 +50,17 @@ std::string Escaped(const std::string& text) {
 }
 
 // Fontconfig's rules that keep the fonts of these families, of the normal
-// width (no text is drawn condensed or expanded), and no other.
+// width (no text is drawn condensed or expanded), and no other; and keep
+// them while the program runs: fontconfig would otherwise read the whole
+// desktop's configuration again once a font is installed.
 std::string OnlyThese(const std::vector<std::string>& faces) {
     std::string rules = "<fontconfig><selectfont><acceptfont>";
     for (const std::string& face : faces)
         rules += "<pattern><patelt name=\"family\"><string>" + Escaped(face) +
                  "</string></patelt><patelt name=\"width\"><const>normal</const></patelt></pattern>";
-    return rules + "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+    return rules +
+           "</acceptfont><rejectfont><pattern/></rejectfont></selectfont>"
+           "<config><rescan><int>0</int></rescan></config></fontconfig>";
 }
 
 bool Installed(FcConfig* config, const char* family) {
