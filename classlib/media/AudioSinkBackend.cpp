@@ -13,6 +13,13 @@
 // keeps under a mutex, which neither holds across a call into the sound
 // system. A sound thread held by the server only delays its own voices; the
 // program reports a voice as ended once its time is up.
+//
+// Nor does the end of the program wait on it. Qt Multimedia's exit handlers
+// take the lock that the sound thread holds while its first look-up of the
+// device waits for the server (libpulse gives up on a server that never
+// answers only after some 25 s). So when the sound thread is still held at
+// the end, the process leaves without those handlers: the server sees the
+// connection close, and nothing of the program's is left to tidy.
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -20,13 +27,17 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QThread>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "MediaBackend.h"
@@ -42,9 +53,12 @@ using namespace std::chrono_literals;
 // heard (the output's latency).
 constexpr auto kAnswerGrace = 2s;
 constexpr auto kLatencySlack = 500ms;
-// How long the end of the program waits for the sound thread to let go of
-// its outputs; a thread held by the server is left behind.
-constexpr int kShutdownWaitMs = 1000;
+// A job of the sound thread that has run this long is held by the server: a
+// server that answers at all answers in a few milliseconds. The end of the
+// program waits for the sound thread to let go of its outputs no longer than
+// that, and not at all when a job is held already.
+constexpr auto kHeldAfter = 300ms;
+constexpr auto kShutdownWait = 1s;
 
 // Says a thing once per program, however many voices meet it.
 void SayOnce(const std::string& what) {
@@ -55,6 +69,21 @@ void SayOnce(const std::string& what) {
         if (!said.insert(what).second) return;
     }
     std::fprintf(stderr, "sound: %s\n", what.c_str());
+}
+
+// The toolkit's own lines about a server it cannot reach; the module says why
+// the voices stay silent itself, once.
+const char* const kToolkitLinesSaidOtherwise[] = {
+    "PulseAudioService: pa_context_connect() failed",
+    "PulseAudioService: Connection failure: ",
+};
+
+QtMessageHandler g_toolkitHandler = nullptr;  // the one before the module's: Qt's own, or the program's
+
+void PassOnWhatTheModuleDoesNotSay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    for (const char* line : kToolkitLinesSaidOtherwise)
+        if (message.startsWith(QLatin1String(line))) return;
+    if (g_toolkitHandler) g_toolkitHandler(type, context, message);
 }
 
 class Speaker;
@@ -70,7 +99,15 @@ public:
 
     // Runs the job on the sound thread, later; never waits for it.
     void Post(std::function<void()> job) {
-        if (running_) QMetaObject::invokeMethod(context_, std::move(job), Qt::QueuedConnection);
+        if (!running_) return;
+        QMetaObject::invokeMethod(
+            context_,
+            [this, job = std::move(job)] {
+                jobStartedNs_ = Clock::now().time_since_epoch().count();
+                job();
+                jobStartedNs_ = 0;
+            },
+            Qt::QueuedConnection);
     }
 
     // The speakers whose outputs are closed at the end; on the sound thread.
@@ -81,6 +118,7 @@ public:
 
 private:
     SoundThread() {
+        g_toolkitHandler = qInstallMessageHandler(&PassOnWhatTheModuleDoesNotSay);
         thread_.setObjectName("sound");
         context_ = new QObject();
         context_->moveToThread(&thread_);
@@ -94,10 +132,31 @@ private:
     // own thread, and the thread is given a moment to end.
     static void Shutdown();
 
+    // Whether the sound thread is in a job that the server holds.
+    bool Held() const {
+        const long long started = jobStartedNs_;
+        return started != 0 && Clock::now() - Clock::time_point(Clock::duration(started)) > kHeldAfter;
+    }
+
     QThread thread_;
     QObject* context_ = nullptr;
     bool running_ = false;
+    std::atomic<long long> jobStartedNs_{0};  // the start of the job in hand; 0 between jobs
 };
+
+// The device the voices are played on, looked up once, on the sound thread:
+// the look-up is what waits for the server's first answer.
+const QAudioDevice& OutputDevice() {
+    static const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    return device;
+}
+
+// The process leaves with the status it was given to exit with, past every
+// exit handler registered before this one (the audio library's among them).
+void LeaveWithoutTeardown(int status, void*) {
+    std::fflush(nullptr);
+    _exit(status);
+}
 
 // What the program's thread and the sound thread share about one player.
 struct PlayerState {
@@ -179,7 +238,7 @@ private:
         const QAudioFormat format = FormatOf(*sound_);
         if (!sink_ || sink_->format() != format) {
             sink_.reset();
-            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            const QAudioDevice& device = OutputDevice();
             if (device.isNull()) {
                 SayOnce("no sound device: the voices stay silent");
                 return false;
@@ -230,7 +289,13 @@ void SoundThread::Shutdown() {
         QThread::currentThread()->quit();
     });
     self.running_ = false;
-    if (!self.thread_.wait(kShutdownWaitMs)) SayOnce("the sound system did not answer before the end");
+    const Clock::time_point giveUp = Clock::now() + kShutdownWait;
+    while (!self.thread_.wait(20)) {
+        if (!self.Held() && Clock::now() < giveUp) continue;
+        SayOnce("the sound server did not answer: the voices stayed silent");
+        on_exit(&LeaveWithoutTeardown, nullptr);
+        return;
+    }
 }
 
 // The program's side: every call posts to the sound thread and returns.
