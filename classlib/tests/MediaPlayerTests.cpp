@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <cstdio>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -114,7 +120,8 @@ void WriteWave(const fs::path& path, int milliseconds) {
     for (uint32_t i = 0; i < samples; ++i) PutLE(out, (i / 8) % 2 ? 0x2000 : 0xE000, 2);
 }
 
-// A sound server that takes every connection and never answers.
+// A sound server that takes every connection and never answers; each is
+// held open until the server goes.
 class SilentServer {
 public:
     explicit SilentServer(const fs::path& path) {
@@ -126,7 +133,11 @@ public:
             bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(listening_, 64) == 0;
         if (bound_)
             accepting_ = std::thread([this] {
-                for (int held; (held = accept(listening_, nullptr, nullptr)) >= 0;) held_.push_back(held);
+                for (int held; (held = accept(listening_, nullptr, nullptr)) >= 0;) {
+                    std::lock_guard lock(mutex_);
+                    held_.push_back(held);
+                    connected_.notify_all();
+                }
             });
     }
     ~SilentServer() {
@@ -136,10 +147,17 @@ public:
         for (int held : held_) close(held);
     }
     bool Listening() const { return bound_; }
+    // Until a client has connected: from then on it waits for an answer.
+    void WaitForAClient() {
+        std::unique_lock lock(mutex_);
+        connected_.wait(lock, [this] { return !held_.empty(); });
+    }
 
 private:
     int listening_ = -1;
     bool bound_ = false;
+    std::mutex mutex_;
+    std::condition_variable connected_;
     std::vector<int> held_;
     std::thread accepting_;
 };
@@ -232,6 +250,49 @@ TEST_F(RealPlayer, NoCallWaitsForASoundServerThatNeverAnswers) {
     player.Play();
     EXPECT_TRUE(WaitForMode(player, cl::mpStopped, 10000)) << "the voice the server holds ends";
     unsetenv("PULSE_SERVER");
+}
+
+// The first voice's look-up of the device waits for the server's answer,
+// and the audio library's exit handlers wait for that look-up: a program
+// that ends meanwhile ends at once, with its own status, while the server
+// still holds the connection (libpulse would give up on it only some 25 s
+// later, after the watchdog, and the module would then say there is no
+// device).
+TEST_F(RealPlayer, AProgramEndsWhileTheServerHoldsTheLookUp) {
+    const fs::path socket = folder_ / "server";
+    SilentServer server(socket);
+    ASSERT_TRUE(server.Listening());
+    const fs::path wave = folder_ / "Voice.wav";
+    WriteWave(wave, 150);
+    const fs::path said = folder_ / "said.txt";
+
+    int toProbe[2];
+    ASSERT_EQ(pipe(toProbe), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toProbe[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, toProbe[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string pulseServer = "PULSE_SERVER=unix:" + socket.string();
+    char* const env[] = {const_cast<char*>(pulseServer.c_str()), nullptr};
+    char* const args[] = {const_cast<char*>(SOUND_EXIT_PROBE), const_cast<char*>(CLASSLIB_MEDIA_MODULE),
+                          const_cast<char*>(wave.c_str()), nullptr};
+    pid_t probe = 0;
+    ASSERT_EQ(posix_spawn(&probe, SOUND_EXIT_PROBE, &actions, nullptr, args, env), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toProbe[0]);
+
+    server.WaitForAClient();
+    ASSERT_EQ(write(toProbe[1], "\n", 1), 1);  // the probe ends
+    close(toProbe[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(probe, &status, 0), probe);
+
+    std::stringstream stderrText;
+    stderrText << std::ifstream(said).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status)) << stderrText.str();
+    EXPECT_EQ(WEXITSTATUS(status), 7) << stderrText.str();
+    EXPECT_EQ(stderrText.str(), "sound: the sound server did not answer: the voices stayed silent\n");
 }
 
 TEST_F(RealPlayer, OpeningTheSameFileAgainLoadsItAfresh) {
