@@ -20,6 +20,7 @@
 #include "Journal.h"
 #include "LayerDetail.h"
 #include "QtBridge.h"
+#include "RuntimeFolder.h"
 #include "Widgets.h"
 #include "WindowPolicy.h"
 
@@ -900,6 +901,7 @@ ProgramHost::ProgramHost(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     std::copy(instance.begin(), instance.end(), g_instanceName);
     g_instanceName[instance.size()] = '\0';
     qt::ShowOnlyTheLayersFaces();
+    detail::ProvideRuntimeFolder();
     impl_->app = std::make_unique<QApplication>(g_toolkitArgc, g_toolkitArgv);
     if (!programName.isEmpty()) NameTheWindowsClass(programName);
     // The same look on every desktop; asked for only where it is not the
