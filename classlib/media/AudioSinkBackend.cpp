@@ -290,12 +290,10 @@ void SoundThread::Shutdown() {
     });
     self.running_ = false;
     const Clock::time_point giveUp = Clock::now() + kShutdownWait;
-    while (!self.thread_.wait(20)) {
-        if (!self.Held() && Clock::now() < giveUp) continue;
-        SayOnce("the sound server did not answer: the voices stayed silent");
-        on_exit(&LeaveWithoutTeardown, nullptr);
-        return;
-    }
+    while (!self.Held() && Clock::now() < giveUp)
+        if (self.thread_.wait(20)) return;
+    SayOnce("the sound server did not answer: the voices stayed silent");
+    on_exit(&LeaveWithoutTeardown, nullptr);
 }
 
 // The program's side: every call posts to the sound thread and returns.
