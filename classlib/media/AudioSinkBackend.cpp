@@ -53,12 +53,13 @@ using namespace std::chrono_literals;
 // heard (the output's latency).
 constexpr auto kAnswerGrace = 2s;
 constexpr auto kLatencySlack = 500ms;
-// A job of the sound thread that has run this long is held by the server: a
+// A sound thread that has been in one job this long, or has not begun a job
+// posted this long ago, is held by the server (the toolkit's own work on the
+// thread, such as connecting again after a time-out, waits for it too): a
 // server that answers at all answers in a few milliseconds. The end of the
-// program waits for the sound thread to let go of its outputs no longer than
-// that, and not at all when a job is held already.
+// program waits for the sound thread to let go of its outputs until it is
+// seen held, and not at all when it is held already.
 constexpr auto kHeldAfter = 300ms;
-constexpr auto kShutdownWait = 1s;
 
 // Says a thing once per program, however many voices meet it.
 void SayOnce(const std::string& what) {
@@ -81,8 +82,10 @@ const char* const kToolkitLinesSaidOtherwise[] = {
 QtMessageHandler g_toolkitHandler = nullptr;  // the one before the module's: Qt's own, or the program's
 
 void PassOnWhatTheModuleDoesNotSay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // A line given to the toolkit's stream as a string comes in quotes.
+    const QStringView text = QStringView(message).mid(message.startsWith(u'"') ? 1 : 0);
     for (const char* line : kToolkitLinesSaidOtherwise)
-        if (message.startsWith(QLatin1String(line))) return;
+        if (text.startsWith(QLatin1String(line))) return;
     if (g_toolkitHandler) g_toolkitHandler(type, context, message);
 }
 
@@ -100,9 +103,12 @@ public:
     // Runs the job on the sound thread, later; never waits for it.
     void Post(std::function<void()> job) {
         if (!running_) return;
+        ++posted_;
+        lastPostedAt_ = Clock::now();
         QMetaObject::invokeMethod(
             context_,
             [this, job = std::move(job)] {
+                ++begun_;
                 jobStartedNs_ = Clock::now().time_since_epoch().count();
                 job();
                 jobStartedNs_ = 0;
@@ -132,15 +138,20 @@ private:
     // own thread, and the thread is given a moment to end.
     static void Shutdown();
 
-    // Whether the sound thread is in a job that the server holds.
+    // Whether the server holds the sound thread; asked on the program's thread.
     bool Held() const {
-        const long long started = jobStartedNs_;
-        return started != 0 && Clock::now() - Clock::time_point(Clock::duration(started)) > kHeldAfter;
+        const Clock::time_point now = Clock::now();
+        const long long inHand = jobStartedNs_;
+        if (inHand != 0 && now - Clock::time_point(Clock::duration(inHand)) > kHeldAfter) return true;
+        return begun_ < posted_ && now - lastPostedAt_ > kHeldAfter;
     }
 
     QThread thread_;
     QObject* context_ = nullptr;
     bool running_ = false;
+    uint64_t posted_ = 0;  // the jobs posted, and when the last was; on the program's thread
+    Clock::time_point lastPostedAt_;
+    std::atomic<uint64_t> begun_{0};          // the jobs the sound thread has begun
     std::atomic<long long> jobStartedNs_{0};  // the start of the job in hand; 0 between jobs
 };
 
@@ -289,8 +300,7 @@ void SoundThread::Shutdown() {
         QThread::currentThread()->quit();
     });
     self.running_ = false;
-    const Clock::time_point giveUp = Clock::now() + kShutdownWait;
-    while (!self.Held() && Clock::now() < giveUp)
+    while (!self.Held())
         if (self.thread_.wait(20)) return;
     SayOnce("the sound server did not answer: the voices stayed silent");
     on_exit(&LeaveWithoutTeardown, nullptr);
