@@ -59,17 +59,28 @@ constexpr auto kLatencySlack = 500ms;
 // server that answers at all answers in a few milliseconds. The end of the
 // program waits for the sound thread to let go of its outputs until it is
 // seen held, and not at all when it is held already.
-constexpr auto kHeldAfter = 300ms;
+constexpr auto kHeldAfter = 100ms;
+
+// What the module has said on the standard error.
+std::mutex g_saidMutex;
+std::set<std::string> g_said;
 
 // Says a thing once per program, however many voices meet it.
 void SayOnce(const std::string& what) {
-    static std::mutex mutex;
-    static std::set<std::string> said;
     {
-        std::lock_guard lock(mutex);
-        if (!said.insert(what).second) return;
+        std::lock_guard lock(g_saidMutex);
+        if (!g_said.insert(what).second) return;
     }
     std::fprintf(stderr, "sound: %s\n", what.c_str());
+}
+
+// Says why the voices were silent, unless it was said already.
+void SayWhySilentUnlessSaid(const std::string& why) {
+    {
+        std::lock_guard lock(g_saidMutex);
+        if (!g_said.empty()) return;
+    }
+    SayOnce(why);
 }
 
 // The toolkit's own lines about a server it cannot reach; the module says why
@@ -302,7 +313,7 @@ void SoundThread::Shutdown() {
     self.running_ = false;
     while (!self.Held())
         if (self.thread_.wait(20)) return;
-    SayOnce("the sound server did not answer: the voices stayed silent");
+    SayWhySilentUnlessSaid("the sound server did not answer: the voices stayed silent");
     on_exit(&LeaveWithoutTeardown, nullptr);
 }
 

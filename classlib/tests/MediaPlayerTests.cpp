@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -252,47 +253,83 @@ TEST_F(RealPlayer, NoCallWaitsForASoundServerThatNeverAnswers) {
     unsetenv("PULSE_SERVER");
 }
 
+// The probe program, started with a sound server of the test's choosing and
+// its standard error kept in a file; it ends when told to.
+class ProbeRun {
+public:
+    ProbeRun(const fs::path& folder, const std::string& pulseServer) : said_(folder / "said.txt") {
+        const fs::path wave = folder / "Voice.wav";
+        WriteWave(wave, 150);
+        int toProbe[2];
+        if (pipe(toProbe) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toProbe[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, toProbe[1]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, said_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string server = "PULSE_SERVER=" + pulseServer;
+        char* const env[] = {const_cast<char*>(server.c_str()), nullptr};
+        char* const args[] = {const_cast<char*>(SOUND_EXIT_PROBE), const_cast<char*>(CLASSLIB_MEDIA_MODULE),
+                              const_cast<char*>(wave.c_str()), nullptr};
+        if (posix_spawn(&pid_, SOUND_EXIT_PROBE, &actions, nullptr, args, env) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toProbe[0]);
+        toProbe_ = toProbe[1];
+    }
+    bool Started() const { return pid_ > 0; }
+
+    std::string Said() const {
+        std::stringstream text;
+        text << std::ifstream(said_).rdbuf();
+        return text.str();
+    }
+    void WaitUntilSaid(const std::string& line) const {
+        while (Said().find(line) == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    // Tells it to end and waits for that: its exit status, or -1.
+    int End() {
+        if (write(toProbe_, "\n", 1) != 1) return -1;
+        close(toProbe_);
+        int status = 0;
+        if (waitpid(pid_, &status, 0) != pid_ || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+private:
+    fs::path said_;
+    pid_t pid_ = 0;
+    int toProbe_ = -1;
+};
+
+const std::string kProbesOwnWarning = "a warning of the probe's own\n";
+
 // The first voice's look-up of the device waits for the server's answer,
 // and the audio library's exit handlers wait for that look-up: a program
 // that ends meanwhile ends at once, with its own status, while the server
 // still holds the connection (libpulse would give up on it only some 25 s
 // later, after the watchdog, and the module would then say there is no
-// device).
+// device). The module says why the voice was silent, once.
 TEST_F(RealPlayer, AProgramEndsWhileTheServerHoldsTheLookUp) {
     const fs::path socket = folder_ / "server";
     SilentServer server(socket);
     ASSERT_TRUE(server.Listening());
-    const fs::path wave = folder_ / "Voice.wav";
-    WriteWave(wave, 150);
-    const fs::path said = folder_ / "said.txt";
-
-    int toProbe[2];
-    ASSERT_EQ(pipe(toProbe), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toProbe[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toProbe[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string pulseServer = "PULSE_SERVER=unix:" + socket.string();
-    char* const env[] = {const_cast<char*>(pulseServer.c_str()), nullptr};
-    char* const args[] = {const_cast<char*>(SOUND_EXIT_PROBE), const_cast<char*>(CLASSLIB_MEDIA_MODULE),
-                          const_cast<char*>(wave.c_str()), nullptr};
-    pid_t probe = 0;
-    ASSERT_EQ(posix_spawn(&probe, SOUND_EXIT_PROBE, &actions, nullptr, args, env), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toProbe[0]);
-
+    ProbeRun probe(folder_, "unix:" + socket.string());
+    ASSERT_TRUE(probe.Started());
     server.WaitForAClient();
-    ASSERT_EQ(write(toProbe[1], "\n", 1), 1);  // the probe ends
-    close(toProbe[1]);
-    int status = 0;
-    ASSERT_EQ(waitpid(probe, &status, 0), probe);
+    EXPECT_EQ(probe.End(), 7) << probe.Said();
+    EXPECT_EQ(probe.Said(), kProbesOwnWarning + "sound: the sound server did not answer: the voices stayed silent\n");
+}
 
-    std::stringstream stderrText;
-    stderrText << std::ifstream(said).rdbuf();
-    ASSERT_TRUE(WIFEXITED(status)) << stderrText.str();
-    EXPECT_EQ(WEXITSTATUS(status), 7) << stderrText.str();
-    EXPECT_EQ(stderrText.str(), "sound: the sound server did not answer: the voices stayed silent\n");
+// Without a server the module says so, once; the toolkit's own line about
+// the connection is left out, and the program's other warnings still show.
+TEST_F(RealPlayer, WithoutAServerOnlyTheModuleSaysWhy) {
+    ProbeRun probe(folder_, "unix:" + (folder_ / "nowhere").string());
+    ASSERT_TRUE(probe.Started());
+    const std::string why = "sound: no sound device: the voices stay silent\n";
+    probe.WaitUntilSaid(why);
+    EXPECT_EQ(probe.End(), 7) << probe.Said();
+    EXPECT_EQ(probe.Said(), why + kProbesOwnWarning);
 }
 
 TEST_F(RealPlayer, OpeningTheSameFileAgainLoadsItAfresh) {

@@ -1,7 +1,8 @@
-// A program that asks the sound module for a voice and ends when told to
-// (a line on its standard input), with the status 7: the media tests start
-// it beside a sound server that never answers, to see that its end does not
-// wait for the server.
+// A program that asks the sound module for a voice and, when told to (a line
+// on its standard input), gives a warning of its own and ends with the
+// status 7: the media tests start it beside a sound server that never
+// answers, to see that its end does not wait for the server, and without
+// one, to see what it says.
 //   sound_exit_probe MODULE WAVE
 #include <QCoreApplication>
 #include <cstdio>
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     voice->Open(argv[2]);
     voice->Play();
     std::getchar();
+    qWarning("a warning of the probe's own");
     return 7;
 }
