@@ -34,7 +34,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -146,7 +145,7 @@ private:
     }
 
     // At the end of the application object: the outputs are closed on their
-    // own thread, and the thread is given a moment to end.
+    // own thread, and the thread is waited for until it is seen held.
     static void Shutdown();
 
     // Whether the server holds the sound thread; asked on the program's thread.
