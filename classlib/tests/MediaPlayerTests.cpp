@@ -163,6 +163,32 @@ private:
     std::thread accepting_;
 };
 
+// What this process writes on its standard error meanwhile, kept in a file.
+class StandardErrorKept {
+public:
+    explicit StandardErrorKept(const fs::path& file) : file_(file) {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int kept = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    ~StandardErrorKept() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    std::string Text() const {
+        std::stringstream text;
+        text << std::ifstream(file_).rdbuf();
+        return text.str();
+    }
+
+private:
+    fs::path file_;
+    int saved_ = -1;
+};
+
 class RealPlayer : public WithApplication {
 protected:
     void SetUp() override {
@@ -197,10 +223,15 @@ TEST_F(RealPlayer, PlaysAWaveAgainAfterItsEndAndStops) {
     player.FileName = wave.string();
     EXPECT_NO_THROW(player.Open());
     EXPECT_EQ(player.Mode(), cl::mpStopped);
+    StandardErrorKept said(folder_ / "said.txt");
     EXPECT_NO_THROW(player.Play());
     if (!WaitForMode(player, cl::mpPlaying, 3000)) GTEST_SKIP() << "no audio output: the player stays silent";
 
     ASSERT_TRUE(WaitForMode(player, cl::mpStopped, 5000)) << "the end of the file is reported";
+    // Without an output the voice ends as soon as the module knows, which may
+    // come before any look at it; the module has said why by then.
+    if (said.Text().find("no sound device") != std::string::npos)
+        GTEST_SKIP() << "no audio output: the player stays silent";
     player.Play();  // after the end: from the start again
     EXPECT_TRUE(WaitForMode(player, cl::mpPlaying, 3000));
     player.Stop();
