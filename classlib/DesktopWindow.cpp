@@ -78,6 +78,7 @@ enum class XAtom : size_t {
     FrameExtents,
     RequestFrameExtents,
     WmState,
+    WmChangeState,
 };
 constexpr const char* kAtomNames[] = {
     "_NET_SUPPORTING_WM_CHECK",
@@ -97,9 +98,10 @@ constexpr const char* kAtomNames[] = {
     "_NET_FRAME_EXTENTS",
     "_NET_REQUEST_FRAME_EXTENTS",
     "WM_STATE",
+    "WM_CHANGE_STATE",
 };
 constexpr size_t kAtomCount = std::size(kAtomNames);
-static_assert(kAtomCount == static_cast<size_t>(XAtom::WmState) + 1, "one name for every atom");
+static_assert(kAtomCount == static_cast<size_t>(XAtom::WmChangeState) + 1, "one name for every atom");
 
 // The X11 side of the desktop: Qt's own connection for the requests on its
 // windows (so that they follow Qt's own, such as the mapping), and one of
@@ -529,40 +531,86 @@ std::optional<policy::Frame> FrameBeforeMapping(QWidget* window) {
 }
 
 namespace {
-// The window manager's changes of the frame extents, seen before the
-// toolkit handles the event.
-class FrameExtentsFilter : public QAbstractNativeEventFilter {
+// The window manager's changes of one property of the program's windows,
+// seen before the toolkit handles the event and told after it has.
+class PropertyFilter : public QAbstractNativeEventFilter {
 public:
-    FrameExtentsFilter(X11Desktop* x, std::function<void(WId, const policy::Frame&)> told)
-        : x_(x), extents_(x->Atom(XAtom::FrameExtents)), told_(std::move(told)) {}
+    PropertyFilter(xcb_atom_t property, std::function<void(xcb_window_t window, bool deleted)> changed)
+        : property_(property), changed_(std::move(changed)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-        if (change->atom != extents_ || change->state != XCB_PROPERTY_NEW_VALUE) return false;
-        if (const std::optional<policy::Frame> frame = x_->FrameExtents(change->window)) {
-            const WId window = change->window;
-            const policy::Frame told = *frame;
-            // After the toolkit has handled the event it came with.
-            QMetaObject::invokeMethod(
-                qApp, [this, window, told] { told_(window, told); }, Qt::QueuedConnection);
-        }
+        if (change->atom != property_) return false;
+        const xcb_window_t window = change->window;
+        const bool deleted = change->state == XCB_PROPERTY_DELETE;
+        QMetaObject::invokeMethod(
+            qApp, [this, window, deleted] { changed_(window, deleted); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    X11Desktop* x_;
-    xcb_atom_t extents_;
-    std::function<void(WId, const policy::Frame&)> told_;
+    xcb_atom_t property_;
+    std::function<void(xcb_window_t, bool)> changed_;
 };
+
+// The ICCCM's states in WM_STATE.
+constexpr uint32_t kWithdrawnState = 0;
+constexpr uint32_t kNormalState = 1;
+constexpr uint32_t kIconicState = 3;
 }  // namespace
 
 void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> told) {
     X11Desktop* x = X11Desktop::Get();
     if (!x || !qApp) return;
-    qApp->installNativeEventFilter(new FrameExtentsFilter(x, std::move(told)));  // lives as long as the program
+    // lives as long as the program
+    qApp->installNativeEventFilter(
+        new PropertyFilter(x->Atom(XAtom::FrameExtents), [x, told = std::move(told)](xcb_window_t window, bool) {
+            if (const std::optional<policy::Frame> frame = x->FrameExtents(window)) told(window, *frame);
+        }));
+}
+
+bool DesktopAnswersStates() {
+    X11Desktop* x = X11Desktop::Get();
+    return x && x->WindowManagerRuns();
+}
+
+void WhenStateTold(std::function<void(WId window, policy::WindowState state)> told) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x || !qApp) return;
+    const xcb_atom_t wmState = x->Atom(XAtom::WmState);
+    qApp->installNativeEventFilter(
+        new PropertyFilter(wmState, [x, wmState, told = std::move(told)](xcb_window_t window, bool deleted) {
+            const uint32_t state = deleted ? kWithdrawnState : x->Value(window, wmState, wmState);
+            if (state == kNormalState) told(window, policy::WindowState::Normal);
+            if (state == kIconicState) told(window, policy::WindowState::Minimized);
+            if (state == kWithdrawnState) told(window, policy::WindowState::Hidden);
+        }));
+}
+
+// A mapped window is asked to be iconic with a message; a withdrawn one
+// is unmapped with the synthetic unmap the window manager watches for.
+void AskStateAgain(QWidget* window, policy::WindowState state) {
+    X11Desktop* x = X11Desktop::Get();
+    if (!x || !window->testAttribute(Qt::WA_WState_Created)) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    switch (state) {
+        case policy::WindowState::Normal: xcb_map_window(x->qt, id); break;
+        case policy::WindowState::Minimized: x->Ask(id, XAtom::WmChangeState, {kIconicState}); break;
+        case policy::WindowState::Hidden: {
+            xcb_unmap_window(x->qt, id);
+            xcb_unmap_notify_event_t unmap{};
+            unmap.response_type = XCB_UNMAP_NOTIFY;
+            unmap.event = x->root;
+            unmap.window = id;
+            xcb_send_event(x->qt, 0, x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&unmap));
+            break;
+        }
+    }
+    xcb_flush(x->qt);
 }
 
 void PlaceBeforeMapping(QWidget* window, const QRect& frame) {

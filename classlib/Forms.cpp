@@ -10,8 +10,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "DesktopWindow.h"
@@ -107,12 +109,17 @@ int AskBox(const BoxCall& call) {
 
 namespace {
 
+// How long the desktop is given to confirm a state asked before the next
+// one goes out all the same: answers come within milliseconds, a loaded
+// desktop's later.
+constexpr std::chrono::milliseconds kStateAnswerBound{1000};
+
 class FormWidget : public qt::Bound<QWidget> {
 public:
     explicit FormWidget(TForm* form) : Bound<QWidget>(form, nullptr, Qt::Window), form_(form) {
         setAutoFillBackground(true);
         setFocusPolicy(Qt::StrongFocus);
-        static const bool kListening = ListenForFrames();
+        static const bool kListening = ListenToTheDesktop();
         static_cast<void>(kListening);
     }
 
@@ -128,6 +135,13 @@ public:
 
     const policy::WindowPolicy& Policy() const { return policy_; }
 
+    // The form asks to be minimised, restored or hidden; the policy decides
+    // when the change goes out.
+    void AskState(policy::WindowState state) {
+        policy_.DesktopAnswers(qt::DesktopAnswersStates());
+        Carry(policy_.AskState(state));
+    }
+
     void setVisible(bool visible) override {
         const bool mapping = visible && !isVisible();
         // Before the window is taken off the screen, while its frame is there.
@@ -140,14 +154,22 @@ public:
 private:
     // The window manager may change a frame with no move of the window (its
     // guess before the mapping, a dialog's frame once it is transient).
-    static bool ListenForFrames() {
+    static bool ListenToTheDesktop() {
         qt::WhenFrameTold([](WId window, const policy::Frame& frame) {
-            for (TForm* form : Application->Forms())
-                if (auto* w = static_cast<FormWidget*>(qt::WidgetOf(form));
-                    w && w->testAttribute(Qt::WA_WState_Created) && w->winId() == window && w->isVisible())
-                    w->TellFrame(frame);
+            if (FormWidget* w = OfWindow(window); w && w->isVisible()) w->TellFrame(frame);
+        });
+        qt::WhenStateTold([](WId window, policy::WindowState state) {
+            if (FormWidget* w = OfWindow(window)) w->Carry(w->policy_.StateTold(state));
         });
         return true;
+    }
+
+    static FormWidget* OfWindow(WId window) {
+        for (TForm* form : Application->Forms())
+            if (auto* w = static_cast<FormWidget*>(qt::WidgetOf(form));
+                w && w->testAttribute(Qt::WA_WState_Created) && w->winId() == window)
+                return w;
+        return nullptr;
     }
 
     // The main form's frame moves the boxes placed against it before it
@@ -207,7 +229,27 @@ private:
                     this, [this] { Carry(policy_.PlaceAgain()); }, Qt::QueuedConnection);
                 return;
             case Kind::TakeClientSize: form_->ResizedByUser(size.width(), size.height()); return;
+            case Kind::SetState: SetState(request.state); return;
+            case Kind::AnswerBound:
+                QTimer::singleShot(kStateAnswerBound, this,
+                                   [this, ticket = request.ticket] { Carry(policy_.StateAnswerLate(ticket)); });
+                return;
         }
+    }
+
+    // Through the toolkit, and of the window manager itself where the
+    // toolkit believes the window is in that state already (and would ask
+    // nothing). A restored form takes its place and role again all the same.
+    void SetState(policy::WindowState state) {
+        using State = policy::WindowState;
+        const bool believed = state == State::Hidden      ? !isVisible()
+                              : state == State::Minimized ? isMinimized()
+                                                          : isVisible() && !isMinimized();
+        if (believed) qt::AskStateAgain(this, state);
+        if (state == State::Normal) form_->RestoreWindow();
+        if (believed) return;
+        if (state == State::Hidden) hide();
+        if (state == State::Minimized) showMinimized();
     }
 
     // The frame the window manager drew around the shown window, once it
@@ -716,10 +758,14 @@ void TForm::FocusActiveControl() {
 }
 
 void TForm::Minimize() {
-    if (Visible()) qt::WidgetOf(this)->showMinimized();
+    if (Visible()) FormWidgetOf(this)->AskState(policy::WindowState::Minimized);
 }
 
 void TForm::Restore() {
+    if (Visible()) FormWidgetOf(this)->AskState(policy::WindowState::Normal);
+}
+
+void TForm::RestoreWindow() {
     if (!Visible()) return;
     if (windowState_ == wsMaximized) PlaceForShowing();
     // The desktop's full-screen window comes back as one: shown normal, it

@@ -87,6 +87,18 @@ std::optional<policy::Frame> FrameBeforeMapping(QWidget* window);
 // writes the frame extents of one of the program's windows.
 void WhenFrameTold(std::function<void(WId window, const policy::Frame& frame)> told);
 
+// Whether a window manager runs, which answers every change of a window's
+// state (WM_STATE).
+bool DesktopAnswersStates();
+
+// Calls `told` with a window and its state whenever the window manager
+// writes the state (WM_STATE) of one of the program's windows.
+void WhenStateTold(std::function<void(WId window, policy::WindowState state)> told);
+
+// Asks the window manager for a state the toolkit believes the window is
+// in already, so that the toolkit itself would ask nothing.
+void AskStateAgain(QWidget* window, policy::WindowState state);
+
 // Puts the unmapped window at the frame's place (its corner, the client
 // size), so that the window manager maps its frame there; on X11 once the
 // window manager has let the window go since its last showing (its own

@@ -69,6 +69,9 @@ Requests WindowPolicy::ReferenceFrameTold(const Frame& frame) {
 // games'), which has no frame, whatever a window manager answers before it
 // has read that the window has no border.
 Requests WindowPolicy::Showing() {
+    wanted_ = WindowState::Normal;
+    unconfirmed_.reset();
+    lateAnswers_.clear();
     Requests requests;
     const bool framed = kind_.designFrame != Frame{};
     if (kind_.mainForm && framed && !frame_ && !everShown_) requests.push_back({Request::Kind::AskFrame, {}, {}});
@@ -84,6 +87,7 @@ Requests WindowPolicy::Showing() {
 }
 
 Requests WindowPolicy::Hidden() {
+    wanted_ = WindowState::Hidden;
     shown_ = false;
     mapped_ = false;
     client_.reset();
@@ -146,6 +150,50 @@ Requests WindowPolicy::Resized(Size client) {
 }
 
 Requests WindowPolicy::PlaceAgain() { return Geometry(); }
+
+Requests WindowPolicy::AskState(WindowState wanted) {
+    wanted_ = wanted;
+    if (unconfirmed_) return {};
+    return AskStateNow(true);
+}
+
+Requests WindowPolicy::AskStateNow(bool awaitTheAnswer) {
+    Requests requests{{Request::Kind::SetState, {}, {}, false, wanted_}};
+    if (!desktopAnswers_ || !awaitTheAnswer) return requests;
+    unconfirmed_ = wanted_;
+    requests.push_back({Request::Kind::AnswerBound, {}, {}, false, wanted_, ++ticket_});
+    return requests;
+}
+
+// The answer to the change asked lets the last state asked go out, if it
+// is another. So does a late answer to a change no more awaited: it may
+// have been carried out after the changes asked since. A state nobody asked
+// for is the pupil's own (from the title bar or a task bar) and is taken
+// as asked.
+Requests WindowPolicy::StateTold(WindowState told) {
+    const bool answered = unconfirmed_ == told;
+    const auto late = std::find(lateAnswers_.begin(), lateAnswers_.end(), told);
+    if (!answered && late == lateAnswers_.end()) {
+        const bool pupils = !unconfirmed_ && told != WindowState::Hidden && wanted_ != WindowState::Hidden;
+        if (pupils) wanted_ = told;
+        return {};
+    }
+    if (answered)
+        lateAnswers_.clear();
+    else
+        lateAnswers_.erase(lateAnswers_.begin(), late + 1);
+    unconfirmed_.reset();
+    return told == wanted_ ? Requests{} : AskStateNow(true);
+}
+
+// Asked once more, and no more awaited: a desktop that never answers is
+// not asked forever.
+Requests WindowPolicy::StateAnswerLate(int ticket) {
+    if (ticket != ticket_ || !unconfirmed_) return {};
+    lateAnswers_.push_back(*unconfirmed_);
+    unconfirmed_.reset();
+    return AskStateNow(false);
+}
 
 std::optional<Reference> WindowPolicy::AsReference() const {
     if (!shown_) return std::nullopt;

@@ -71,6 +71,10 @@ struct Reference {
 // frame is told, the corner is the design's.
 Point CornerAgainst(Point designCorner, const Reference& against);
 
+// What a shown form's window is on the desktop: on the screen, minimised,
+// or withdrawn (hidden).
+enum class WindowState { Normal, Minimized, Hidden };
+
 struct Request {
     enum class Kind {
         Size,                // the window's client size, fixed or not
@@ -80,13 +84,18 @@ struct Request {
         FrameBeforeMapping,  // the unmapped window's frame's corner at `at`, whatever frame the window manager draws
         PlaceAgainSoon,      // once the current event is handled: PlaceAgain()
         TakeClientSize,      // the pupil's own size: the form takes `size` as its client size
+        SetState,            // the window asked to be `state` (again, if the toolkit believes it is)
+        AnswerBound,         // StateAnswerLate(`ticket`) once the desktop has had its time to answer
     };
     Kind kind;
     Point at;
     Size size;
     bool fixed = false;
+    WindowState state = WindowState::Normal;
+    int ticket = 0;
     friend bool operator==(const Request& a, const Request& b) {
-        return a.kind == b.kind && a.at == b.at && a.size == b.size && a.fixed == b.fixed;
+        return a.kind == b.kind && a.at == b.at && a.size == b.size && a.fixed == b.fixed && a.state == b.state &&
+               a.ticket == b.ticket;
     }
 };
 using Requests = std::vector<Request>;
@@ -126,6 +135,21 @@ public:
     // a program places its boxes from its main form's show handler.
     Requests ReferenceFrameTold(const Frame& frame);
 
+    // The program asks the shown window to be minimised, restored or
+    // hidden. While one such change is asked and not confirmed, a later one
+    // waits for the desktop's answer: a window manager may carry two quick
+    // requests out in another order, or act on an unmapped window's map
+    // after its withdrawal. The end state is the last one asked, whatever
+    // order the answers come in; without a window manager nobody answers and
+    // every change is made at once.
+    Requests AskState(WindowState wanted);
+    // The desktop says what the window is (its WM_STATE).
+    Requests StateTold(WindowState told);
+    // The bound of AnswerBound `ticket` is reached: an answer not come by
+    // then is not waited for longer, and the state is asked again.
+    Requests StateAnswerLate(int ticket);
+    void DesktopAnswers(bool answers) { desktopAnswers_ = answers; }
+
     bool Shown() const { return shown_; }
     const std::optional<Frame>& KnownFrame() const { return frame_; }
     // This form as the reference of another, once it is shown.
@@ -133,6 +157,7 @@ public:
 
 private:
     Requests AskAgain();
+    Requests AskStateNow(bool awaitTheAnswer);
     Requests Geometry();
     Requests CheckPlace();
     Point Inside() const;
@@ -149,6 +174,12 @@ private:
     bool everShown_ = false;
     std::optional<Frame> frame_;
     std::optional<Point> client_;  // where the window manager last put the shown client area
+
+    bool desktopAnswers_ = false;               // a window manager runs and tells the states
+    WindowState wanted_ = WindowState::Hidden;  // the state last asked
+    std::optional<WindowState> unconfirmed_;    // asked of the desktop, its answer awaited
+    std::vector<WindowState> lateAnswers_;      // asked earlier, no more awaited, maybe still answered
+    int ticket_ = 0;                            // of the last AnswerBound
 };
 
 // ---- what a window is to the desktop, and how it takes the keys ----------

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "WindowPolicy.h"
@@ -108,6 +109,8 @@ private:
                 case Request::Kind::PlaceAgainSoon: ++queued_; break;
                 case Request::Kind::AskFrame: break;
                 case Request::Kind::TakeClientSize: result.taken = r.size; break;
+                case Request::Kind::SetState:
+                case Request::Kind::AnswerBound: break;
             }
         }
     }
@@ -407,6 +410,104 @@ TEST_P(DesktopRoleCases, FullScreenAboveThePanelsAndOneTaskBarEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRoleCases, ::testing::ValuesIn(kRoleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A shown window's state changes, asked by the program and answered by the
+// desktop (or not): each row a sequence of steps and the states each step
+// asks for ("-" none), so that a change asked too early shows.
+struct StateStep {
+    enum Kind { Ask, Told, BoundReached } kind;
+    WindowState state = WindowState::Normal;
+};
+StateStep AskFor(WindowState s) { return {StateStep::Ask, s}; }
+StateStep Told(WindowState s) { return {StateStep::Told, s}; }
+StateStep BoundReached() { return {StateStep::BoundReached}; }
+constexpr WindowState kNormal = WindowState::Normal;
+constexpr WindowState kMinimized = WindowState::Minimized;
+constexpr WindowState kHidden = WindowState::Hidden;
+
+struct StateChangeCase {
+    const char* name;
+    bool desktopAnswers;
+    std::vector<StateStep> steps;
+    const char* asked;  // per step, separated by " | "
+};
+
+void PrintTo(const StateChangeCase& c, std::ostream* os) { *os << c.name; }
+
+const char* NameOf(WindowState s) {
+    switch (s) {
+        case WindowState::Normal: return "normal";
+        case WindowState::Minimized: return "minimised";
+        case WindowState::Hidden: return "hidden";
+    }
+    return "?";
+}
+
+// What each step asked, the bound reached for the last wait asked.
+std::string PlayStates(const StateChangeCase& c) {
+    WindowPolicy policy(FormKind{kDesign, true});
+    policy.DesktopAnswers(c.desktopAnswers);
+    policy.Place({{0, 0}, {312, 206}});
+    policy.Showing();
+    int ticket = 0;
+    std::string asked;
+    for (const StateStep& step : c.steps) {
+        const Requests requests = step.kind == StateStep::Ask    ? policy.AskState(step.state)
+                                  : step.kind == StateStep::Told ? policy.StateTold(step.state)
+                                                                 : policy.StateAnswerLate(ticket);
+        std::string these;
+        for (const Request& r : requests) {
+            if (r.kind == Request::Kind::AnswerBound) ticket = r.ticket;
+            if (r.kind != Request::Kind::SetState) continue;
+            these += (these.empty() ? "" : ",") + std::string(NameOf(r.state));
+        }
+        asked += (asked.empty() ? "" : " | ") + (these.empty() ? std::string("-") : these);
+    }
+    return asked;
+}
+
+const StateChangeCase kStateChangeCases[] = {
+    // A game's question minimises and restores the program back to back;
+    // the window manager carries the minimise out last.
+    {"MinimisedAndRestoredBackToBack",
+     true,
+     {AskFor(kMinimized), AskFor(kNormal), Told(kMinimized), Told(kNormal)},
+     "minimised | - | normal | -"},
+    {"TheAnswerAfterTheBound",
+     true,
+     {AskFor(kMinimized), AskFor(kNormal), BoundReached(), Told(kMinimized), Told(kNormal)},
+     "minimised | - | normal | normal | -"},
+    {"NoAnswerEver",
+     true,
+     {AskFor(kMinimized), AskFor(kNormal), BoundReached(), BoundReached(), AskFor(kMinimized)},
+     "minimised | - | normal | - | minimised"},
+    // Three asked while the first is unanswered: only the last goes out.
+    {"OnlyTheLastOfSeveralWaits",
+     true,
+     {AskFor(kMinimized), AskFor(kNormal), AskFor(kMinimized), AskFor(kNormal), Told(kMinimized), Told(kNormal)},
+     "minimised | - | - | - | normal | -"},
+    {"ThePupilsOwnMinimiseIsTakenAsAsked",
+     true,
+     {Told(kMinimized), Told(kNormal), Told(kMinimized), AskFor(kNormal)},
+     "- | - | - | normal"},
+    // A withdrawal nobody asked for leaves the wish as it was.
+    {"AWithdrawalNotAskedFor",
+     true,
+     {AskFor(kMinimized), Told(kMinimized), Told(kHidden), AskFor(kNormal)},
+     "minimised | - | - | normal"},
+    // On a bare server nobody answers: every change goes out at once.
+    {"BareServer", false, {AskFor(kMinimized), AskFor(kNormal), AskFor(kHidden)}, "minimised | normal | hidden"},
+};
+
+class StateChangeCases : public ::testing::TestWithParam<StateChangeCase> {};
+
+TEST_P(StateChangeCases, TheLastStateAskedHoldsWhateverOrderTheAnswersCome) {
+    const StateChangeCase& c = GetParam();
+    EXPECT_EQ(PlayStates(c), c.asked) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, StateChangeCases, ::testing::ValuesIn(kStateChangeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StateCase {
