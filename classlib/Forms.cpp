@@ -248,7 +248,7 @@ private:
         if (believed) qt::AskStateAgain(this, state);
         if (state == State::Normal) form_->RestoreWindow();
         if (believed) return;
-        if (state == State::Hidden) hide();
+        if (state == State::Hidden) form_->HideWindow();
         if (state == State::Minimized) showMinimized();
     }
 
@@ -605,6 +605,9 @@ void TForm::SetVisible(bool visible) {
         if (!activeControl_ && !stops.empty()) activeControl_ = stops.front();
         if (!modal_) TakeOwner(nullptr);
         TellTheDesktop();
+        // A hide still waiting for the desktop's answer to a restore is
+        // called off.
+        if (qt::WidgetOf(this)->isVisible()) FormWidgetOf(this)->AskState(policy::WindowState::Normal);
         qt::WidgetOf(this)->show();
         if (QWidget* active = qt::WidgetOf(activeControl_)) {
             active->setFocus();
@@ -613,15 +616,20 @@ void TForm::SetVisible(bool visible) {
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
-        const bool hadTheKeys = qt::HasTheKeys(qt::WidgetOf(this));
-        qt::LeavesTheScreen(qt::WidgetOf(this));
-        qt::WidgetOf(this)->hide();
-        // The keys go back to the owner, as a window manager hands them on;
-        // without one they would stay with nobody.
-        if (hadTheKeys && owner_ && owner_->Visible()) qt::TakeTheKeys(qt::WidgetOf(owner_), qt::KeysClaim::Program);
+        FormWidgetOf(this)->AskState(policy::WindowState::Hidden);
         if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
         Fire(OnHide, this);
     }
+}
+
+void TForm::HideWindow() {
+    QWidget* w = qt::WidgetOf(this);
+    const bool hadTheKeys = qt::HasTheKeys(w);
+    qt::LeavesTheScreen(w);
+    w->hide();
+    // The keys go back to the owner, as a window manager hands them on;
+    // without one they would stay with nobody.
+    if (hadTheKeys && owner_ && owner_->Visible()) qt::TakeTheKeys(qt::WidgetOf(owner_), qt::KeysClaim::Program);
 }
 
 void TForm::SetModalResult(TModalResult result) {

@@ -89,9 +89,10 @@ public:
     void RegisterDefaultButton(TControl* button, std::function<void()> click);
     void Restore();
     void Minimize();
-    // Carries out what Restore asked, once the desktop has answered the
-    // change asked before.
+    // Carry out what Restore and SetVisible(false) asked, once the desktop
+    // has answered the change asked before.
     void RestoreWindow();
+    void HideWindow();
     void FocusActiveControl();  // when the form's own window gets the focus
     // The window manager minimised, restored, maximised the window or made
     // it full screen.

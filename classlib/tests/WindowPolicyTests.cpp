@@ -474,6 +474,19 @@ const StateChangeCase kStateChangeCases[] = {
      true,
      {AskFor(kMinimized), AskFor(kNormal), Told(kMinimized), Told(kNormal)},
      "minimised | - | normal | -"},
+    // The trainer's answer restores the program and its box is closed at
+    // once: the window manager maps the box after its withdrawal.
+    {"ABoxRestoredAndClosedAtOnce",
+     true,
+     {AskFor(kMinimized), Told(kMinimized), AskFor(kNormal), AskFor(kHidden), Told(kNormal), Told(kHidden)},
+     "minimised | - | normal | - | hidden | -"},
+    {"HiddenWhileItsMinimiseIsUnanswered",
+     true,
+     {AskFor(kMinimized), AskFor(kHidden), Told(kMinimized), Told(kHidden)},
+     "minimised | - | hidden | -"},
+    // Asked again once the bound is reached; the answer to the first
+    // request, coming after, is carried out over the second: the last
+    // state asked goes out once more.
     {"TheAnswerAfterTheBound",
      true,
      {AskFor(kMinimized), AskFor(kNormal), BoundReached(), Told(kMinimized), Told(kNormal)},
