@@ -146,7 +146,10 @@ public:
         const bool mapping = visible && !isVisible();
         // Before the window is taken off the screen, while its frame is there.
         if (!visible) NoteFrame();
-        if (mapping) Carry(policy_.Showing());
+        if (mapping) {
+            policy_.DesktopAnswers(qt::DesktopAnswersStates());
+            Carry(policy_.Showing());
+        }
         Bound<QWidget>::setVisible(visible);
         if (!visible) Carry(policy_.Hidden());
     }
@@ -230,6 +233,7 @@ private:
                 return;
             case Kind::TakeClientSize: form_->ResizedByUser(size.width(), size.height()); return;
             case Kind::SetState: SetState(request.state); return;
+            case Kind::Raise: raise(); return;
             case Kind::AnswerBound:
                 QTimer::singleShot(kStateAnswerBound, this,
                                    [this, ticket = request.ticket] { Carry(policy_.StateAnswerLate(ticket)); });

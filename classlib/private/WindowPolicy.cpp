@@ -80,6 +80,7 @@ Requests WindowPolicy::Showing() {
     const Requests geometry = Geometry();
     requests.insert(requests.end(), geometry.begin(), geometry.end());
     mapping_ = false;
+    if (!desktopAnswers_) requests.push_back({Request::Kind::Raise, {}, {}});
     shown_ = true;
     mapped_ = false;
     client_.reset();

@@ -86,6 +86,7 @@ struct Request {
         TakeClientSize,      // the pupil's own size: the form takes `size` as its client size
         SetState,            // the window asked to be `state` (again, if the toolkit believes it is)
         AnswerBound,         // StateAnswerLate(`ticket`) once the desktop has had its time to answer
+        Raise,               // the window above the program's others
     };
     Kind kind;
     Point at;
@@ -114,7 +115,10 @@ public:
     // The form asks for a place and a size (placed against another form,
     // if given).
     Requests Place(const Placement& asked, const std::optional<Reference>& against = std::nullopt);
-    // The window is about to be mapped; then it counts as shown.
+    // The window is about to be mapped; then it counts as shown. Without a
+    // window manager, which would stack it, it is raised: an unmapped
+    // window keeps its place in the stack, and an owner raised meanwhile
+    // (when the keys came back to it) would cover the box mapped again.
     Requests Showing();
     Requests Hidden();
 

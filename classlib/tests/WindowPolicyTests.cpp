@@ -110,7 +110,8 @@ private:
                 case Request::Kind::AskFrame: break;
                 case Request::Kind::TakeClientSize: result.taken = r.size; break;
                 case Request::Kind::SetState:
-                case Request::Kind::AnswerBound: break;
+                case Request::Kind::AnswerBound:
+                case Request::Kind::Raise: break;
             }
         }
     }
@@ -354,6 +355,7 @@ TEST(BorderChanged, TheFrameOfTheOldBorderIsForgotten) {
 
 TEST(MainFormFrame, AskedBeforeTheFirstMappingOnly) {
     WindowPolicy main(FormKind{kDesign, true, true});
+    main.DesktopAnswers(true);  // a window manager, which answers the frame asked
     main.Place({{0, 0}, {442, 186}});
     const Requests first = main.Showing();
     ASSERT_FALSE(first.empty());
@@ -366,6 +368,7 @@ TEST(MainFormFrame, AskedBeforeTheFirstMappingOnly) {
     EXPECT_FALSE(AsksTheFrame(main.Showing())) << "the main form shown again";
 
     WindowPolicy box(FormKind{kDesign, true, false});
+    box.DesktopAnswers(true);
     box.Place({{5, 144}, {300, 120}}, main.AsReference());
     const Requests boxShown = box.Showing();
     EXPECT_FALSE(AsksTheFrame(boxShown)) << "a box's first showing";
@@ -416,12 +419,14 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRoleCases, ::testing::ValuesIn(kRoleCas
 // desktop (or not): each row a sequence of steps and the states each step
 // asks for ("-" none), so that a change asked too early shows.
 struct StateStep {
-    enum Kind { Ask, Told, BoundReached } kind;
+    enum Kind { Ask, Told, BoundReached, Hide, Show } kind;
     WindowState state = WindowState::Normal;
 };
 StateStep AskFor(WindowState s) { return {StateStep::Ask, s}; }
 StateStep Told(WindowState s) { return {StateStep::Told, s}; }
 StateStep BoundReached() { return {StateStep::BoundReached}; }
+StateStep HideIt() { return {StateStep::Hide}; }
+StateStep ShowIt() { return {StateStep::Show}; }
 constexpr WindowState kNormal = WindowState::Normal;
 constexpr WindowState kMinimized = WindowState::Minimized;
 constexpr WindowState kHidden = WindowState::Hidden;
@@ -430,7 +435,7 @@ struct StateChangeCase {
     const char* name;
     bool desktopAnswers;
     std::vector<StateStep> steps;
-    const char* asked;  // per step, separated by " | "
+    const char* asked;  // per step, separated by " | ": the states asked, "raised"
 };
 
 void PrintTo(const StateChangeCase& c, std::ostream* os) { *os << c.name; }
@@ -453,14 +458,20 @@ std::string PlayStates(const StateChangeCase& c) {
     int ticket = 0;
     std::string asked;
     for (const StateStep& step : c.steps) {
-        const Requests requests = step.kind == StateStep::Ask    ? policy.AskState(step.state)
-                                  : step.kind == StateStep::Told ? policy.StateTold(step.state)
-                                                                 : policy.StateAnswerLate(ticket);
+        Requests requests;
+        switch (step.kind) {
+            case StateStep::Ask: requests = policy.AskState(step.state); break;
+            case StateStep::Told: requests = policy.StateTold(step.state); break;
+            case StateStep::BoundReached: requests = policy.StateAnswerLate(ticket); break;
+            case StateStep::Hide: requests = policy.Hidden(); break;
+            case StateStep::Show: requests = policy.Showing(); break;
+        }
         std::string these;
         for (const Request& r : requests) {
             if (r.kind == Request::Kind::AnswerBound) ticket = r.ticket;
-            if (r.kind != Request::Kind::SetState) continue;
-            these += (these.empty() ? "" : ",") + std::string(NameOf(r.state));
+            if (r.kind == Request::Kind::SetState || r.kind == Request::Kind::Raise)
+                these += (these.empty() ? "" : ",") +
+                         std::string(r.kind == Request::Kind::Raise ? "raised" : NameOf(r.state));
         }
         asked += (asked.empty() ? "" : " | ") + (these.empty() ? std::string("-") : these);
     }
@@ -509,6 +520,11 @@ const StateChangeCase kStateChangeCases[] = {
      true,
      {AskFor(kMinimized), Told(kMinimized), Told(kHidden), AskFor(kNormal)},
      "minimised | - | - | normal"},
+    // On a bare server the layer's own stacking is what the pupil sees: a
+    // box shown again is above the owner raised while it was hidden. A
+    // window manager stacks the windows it maps itself.
+    {"ABoxShownAgainOnABareServer", false, {HideIt(), ShowIt()}, "- | raised"},
+    {"ABoxShownAgainUnderAWindowManager", true, {HideIt(), ShowIt()}, "- | -"},
     // On a bare server nobody answers: every change goes out at once.
     {"BareServer", false, {AskFor(kMinimized), AskFor(kNormal), AskFor(kHidden)}, "minimised | normal | hidden"},
 };
