@@ -149,6 +149,12 @@ const PolicyCase kCases[] = {
      {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 206), Ask(0, 0, 442, 126),
       ResizedTo(442, 206), ResizedTo(312, 206), ResizedTo(442, 126)},
      {{1, 24}, {442, 126}, false, 2, Point{0, 0}}},
+    // Only the older of two sizes answered: the last one is asked again.
+    {"OnlyTheOlderOfTwoSizesAnswered",
+     true,
+     std::nullopt,
+     {Ask(0, 0, 312, 206), Show(), MappedAt(1, 24), FrameIs(kNarrow), Ask(0, 0, 442, 126), ResizedTo(312, 206)},
+     {{1, 24}, {442, 126}, false, 1, Point{0, 0}}},
     {"ThePupilsOwnSizeOnASizeableForm",
      false,
      std::nullopt,
@@ -289,6 +295,15 @@ const PolicyCase kCases[] = {
      kMainFrameUnknown,
      {AskAgainst(5, 144, 300, 120), Show(), MappedAt(10, 185), MainFrameIs(kTall), FrameIs(kTall), MovedTo(11, 196)},
      {{11, 196}, {300, 120}, false, 1, Point{5, 144}}},
+    // The window manager kept the box elsewhere until the box's corrections
+    // were spent; the main form's frame told then is a new placement,
+    // with corrections of its own.
+    {"MainFormsFrameToldAfterTheCorrectionsAreSpent",
+     true,
+     kMainFrameUnknown,
+     {AskAgainst(5, 144, 300, 120), Show(), MappedAt(10, 185), FrameIs(kTall), MovedTo(40, 40), MovedTo(40, 40),
+      MovedTo(40, 40), MovedTo(40, 40), MainFrameIs(kTall), MovedTo(11, 196)},
+     {{11, 196}, {300, 120}, false, 4, Point{5, 144}}},
     {"TallerTitleToldWhileTheBoxIsHidden",
      true,
      kMainFrameUnknown,
@@ -377,6 +392,22 @@ TEST(MainFormFrame, AskedBeforeTheFirstMappingOnly) {
     WindowPolicy game(FormKind{Frame{}, true, true});
     game.Place({{0, 0}, {1024, 768}});
     EXPECT_FALSE(AsksTheFrame(game.Showing())) << "a borderless main form's first showing";
+}
+
+// A main form hidden (a trainer's while the program is minimised and shown
+// again) is no reference: a box placed meanwhile takes the design's numbers.
+TEST(MainFormFrame, AHiddenMainFormIsNoReference) {
+    WindowPolicy main(FormKind{kDesign, true, true});
+    main.DesktopAnswers(true);
+    main.Place({{0, 0}, {442, 186}});
+    main.Showing();
+    main.FrameTold(kTall);
+    main.Hidden();
+    EXPECT_FALSE(main.AsReference().has_value());
+    WindowPolicy box(FormKind{kDesign, true, false});
+    box.DesktopAnswers(true);
+    box.Place({{5, 144}, {300, 120}}, main.AsReference());
+    EXPECT_EQ(box.Showing().back().at, (Point{5, 144})) << "the box placed by the design's numbers";
 }
 
 }  // namespace
