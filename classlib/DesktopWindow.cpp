@@ -556,9 +556,28 @@ private:
     std::function<void(xcb_window_t, bool)> changed_;
 };
 
+// The mappings of the program's windows, told after the toolkit has
+// handled them.
+class MapFilter : public QAbstractNativeEventFilter {
+public:
+    explicit MapFilter(std::function<void(xcb_window_t window)> mapped) : mapped_(std::move(mapped)) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+        const xcb_window_t window = reinterpret_cast<const xcb_map_notify_event_t*>(e)->window;
+        QMetaObject::invokeMethod(
+            qApp, [this, window] { mapped_(window); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(xcb_window_t)> mapped_;
+};
+
 // The ICCCM's states in WM_STATE.
 constexpr uint32_t kWithdrawnState = 0;
-constexpr uint32_t kNormalState = 1;
 constexpr uint32_t kIconicState = 3;
 }  // namespace
 
@@ -577,17 +596,20 @@ bool DesktopAnswersStates() {
     return x && x->WindowManagerRuns();
 }
 
+// A window the window manager maps is on the screen (the map answers a
+// restore, whenever the window manager writes WM_STATE); its WM_STATE
+// tells it iconic or withdrawn.
 void WhenStateTold(std::function<void(WId window, policy::WindowState state)> told) {
     X11Desktop* x = X11Desktop::Get();
     if (!x || !qApp) return;
     const xcb_atom_t wmState = x->Atom(XAtom::WmState);
+    qApp->installNativeEventFilter(new PropertyFilter(wmState, [x, wmState, told](xcb_window_t window, bool deleted) {
+        const uint32_t state = deleted ? kWithdrawnState : x->Value(window, wmState, wmState);
+        if (state == kIconicState) told(window, policy::WindowState::Minimized);
+        if (state == kWithdrawnState) told(window, policy::WindowState::Hidden);
+    }));
     qApp->installNativeEventFilter(
-        new PropertyFilter(wmState, [x, wmState, told = std::move(told)](xcb_window_t window, bool deleted) {
-            const uint32_t state = deleted ? kWithdrawnState : x->Value(window, wmState, wmState);
-            if (state == kNormalState) told(window, policy::WindowState::Normal);
-            if (state == kIconicState) told(window, policy::WindowState::Minimized);
-            if (state == kWithdrawnState) told(window, policy::WindowState::Hidden);
-        }));
+        new MapFilter([told](xcb_window_t window) { told(window, policy::WindowState::Normal); }));
 }
 
 // A mapped window is asked to be iconic with a message; a withdrawn one

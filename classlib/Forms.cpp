@@ -112,7 +112,7 @@ namespace {
 // How long the desktop is given to confirm a state asked before the next
 // one goes out all the same: answers come within milliseconds, a loaded
 // desktop's later.
-constexpr std::chrono::milliseconds kStateAnswerBound{1000};
+constexpr std::chrono::milliseconds kStateAnswerBound{2000};
 
 class FormWidget : public qt::Bound<QWidget> {
 public:

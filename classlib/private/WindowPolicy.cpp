@@ -158,9 +158,10 @@ Requests WindowPolicy::AskState(WindowState wanted) {
     return AskStateNow(true);
 }
 
+// A state the desktop has told already brings no answer to wait for.
 Requests WindowPolicy::AskStateNow(bool awaitTheAnswer) {
     Requests requests{{Request::Kind::SetState, {}, {}, false, wanted_}};
-    if (!desktopAnswers_ || !awaitTheAnswer) return requests;
+    if (!desktopAnswers_ || !awaitTheAnswer || told_ == wanted_) return requests;
     unconfirmed_ = wanted_;
     requests.push_back({Request::Kind::AnswerBound, {}, {}, false, wanted_, ++ticket_});
     return requests;
@@ -172,6 +173,7 @@ Requests WindowPolicy::AskStateNow(bool awaitTheAnswer) {
 // for is the pupil's own (from the title bar or a task bar) and is taken
 // as asked.
 Requests WindowPolicy::StateTold(WindowState told) {
+    told_ = told;
     const bool answered = unconfirmed_ == told;
     const auto late = std::find(lateAnswers_.begin(), lateAnswers_.end(), told);
     if (!answered && late == lateAnswers_.end()) {

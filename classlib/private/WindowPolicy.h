@@ -147,7 +147,7 @@ public:
     // order the answers come in; without a window manager nobody answers and
     // every change is made at once.
     Requests AskState(WindowState wanted);
-    // The desktop says what the window is (its WM_STATE).
+    // The desktop says what the window is: mapped, iconic or withdrawn.
     Requests StateTold(WindowState told);
     // The bound of AnswerBound `ticket` is reached: an answer not come by
     // then is not waited for longer, and the state is asked again.
@@ -181,6 +181,7 @@ private:
 
     bool desktopAnswers_ = false;               // a window manager runs and tells the states
     WindowState wanted_ = WindowState::Hidden;  // the state last asked
+    std::optional<WindowState> told_;           // by the desktop, last
     std::optional<WindowState> unconfirmed_;    // asked of the desktop, its answer awaited
     std::vector<WindowState> lateAnswers_;      // asked earlier, no more awaited, maybe still answered
     int ticket_ = 0;                            // of the last AnswerBound

@@ -542,6 +542,9 @@ const StateChangeCase kStateChangeCases[] = {
      true,
      {AskFor(kMinimized), AskFor(kNormal), AskFor(kMinimized), AskFor(kNormal), Told(kMinimized), Told(kNormal)},
      "minimised | - | - | - | normal | -"},
+    // Restored where the desktop says it is on the screen already: no
+    // answer comes, and none is waited for.
+    {"RestoredWhereItIsAlready", true, {Told(kNormal), AskFor(kNormal), AskFor(kHidden)}, "- | normal | hidden"},
     {"ThePupilsOwnMinimiseIsTakenAsAsked",
      true,
      {Told(kMinimized), Told(kNormal), Told(kMinimized), AskFor(kNormal)},
