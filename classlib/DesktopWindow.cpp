@@ -431,7 +431,9 @@ bool HasTheKeys(QWidget* window) {
                                  QGuiApplication::applicationState() == Qt::ApplicationActive});
 }
 
-void TakeTheKeys(QWidget* window, KeysClaim claim) {
+namespace {
+// TakeTheKeys, also when the window is exposed or hidden later.
+void AskForTheKeys(QWidget* window, KeysClaim claim) {
     if (!window || !window->isVisible()) return;
     KeysAskedFor() = window;
     X11Desktop* x = X11Desktop::Get();
@@ -457,9 +459,9 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
                 const QPointer<QWidget> later(window);
                 const QPointer<QWindow> owner(handle->transientParent());
                 new WhenExposed(
-                    handle, [later, claim] { TakeTheKeys(later, claim); },
+                    handle, [later, claim] { AskForTheKeys(later, claim); },
                     [owner, claim] {
-                        if (claim == KeysClaim::AfterStartedProgram) TakeTheKeys(WidgetOfWindow(owner), claim);
+                        if (claim == KeysClaim::AfterStartedProgram) AskForTheKeys(WidgetOfWindow(owner), claim);
                     });
             }
             return;
@@ -488,6 +490,9 @@ void TakeTheKeys(QWidget* window, KeysClaim claim) {
     }
     xcb_flush(x->qt);
 }
+}  // namespace
+
+void TakeTheKeys(QWidget* window, KeysClaim claim) { AskForTheKeys(window, claim); }
 
 }  // namespace cl::qt
 

@@ -45,6 +45,33 @@ TForm* g_formGivenTheKeys = nullptr;
 TApplication* Application = &TheApplication();
 TScreen* Screen = &TheScreen();
 
+namespace {
+// The program's windows, named by their widgets.
+policy::ProgramPolicy& Windows() {
+    static policy::ProgramPolicy windows;
+    return windows;
+}
+policy::WindowId IdOf(const QWidget* window) { return window; }
+policy::WindowId IdOf(const TForm* form) { return form ? IdOf(qt::WidgetOf(form)) : nullptr; }
+QWidget* WidgetOfId(policy::WindowId id) { return const_cast<QWidget*>(static_cast<const QWidget*>(id)); }
+TForm* FormOfId(policy::WindowId id) {
+    if (auto* window = dynamic_cast<qt::Bound<QWidget>*>(WidgetOfId(id)))
+        return dynamic_cast<TForm*>(window->Owner());
+    return nullptr;
+}
+
+// The one place where the program's windows are raised and ask for the keys.
+void CarryForWindows(const policy::WindowRequests& requests) {
+    for (const policy::WindowRequest& request : requests) {
+        QWidget* window = WidgetOfId(request.window);
+        if (request.kind == policy::WindowRequest::Kind::Raise)
+            window->raise();
+        else
+            qt::TakeTheKeys(window, request.claim);
+    }
+}
+}  // namespace
+
 namespace detail {
 
 void HaltApplication() {
@@ -73,16 +100,7 @@ LoopScope::~LoopScope() {
     if (form_) form_->leaveModalLoop_ = nullptr;
 }
 
-namespace {
-// The form whose window has the keys, or else the program's first shown form.
-TForm* FormWithTheKeys() {
-    if (auto* window = dynamic_cast<qt::Bound<QWidget>*>(QApplication::activeWindow()))
-        if (auto* form = dynamic_cast<TForm*>(window->Owner())) return form;
-    for (TForm* form : Application->Forms())
-        if (form->Visible()) return form;
-    return nullptr;
-}
-}  // namespace
+TForm* FormWithTheKeys() { return FormOfId(Windows().WithTheKeys(IdOf(QApplication::activeWindow()))); }
 
 GiveBackActivation::GiveBackActivation(bool afterStartedProgram)
     : form_(FormWithTheKeys()),
@@ -91,8 +109,9 @@ GiveBackActivation::GiveBackActivation(bool afterStartedProgram)
 
 GiveBackActivation::~GiveBackActivation() {
     if (!window_ || !form_->Visible() || Application->Terminated()) return;
-    window_->raise();
-    qt::TakeTheKeys(window_, afterStartedProgram_ ? qt::KeysClaim::AfterStartedProgram : qt::KeysClaim::Program);
+    Windows().DesktopAnswers(qt::DesktopAnswersStates());
+    CarryForWindows(Windows().KeysBack(
+        IdOf(form_), afterStartedProgram_ ? qt::KeysClaim::AfterStartedProgram : qt::KeysClaim::Program));
     form_->FocusActiveControl();
 }
 
@@ -421,12 +440,14 @@ TForm::TForm() : TWinControl(nullptr) {
     parentFont_ = false;
     SetVisibleFlag(false);  // forms are made hidden
     qt::MakeWidget<FormWidget>(this, this);
+    Windows().Made(IdOf(this));
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();
     SetColor(clBtnFace);
 }
 
 TForm::~TForm() {
+    Windows().Gone(IdOf(this));
     if (g_formGivenTheKeys == this) g_formGivenTheKeys = nullptr;
     for (TForm* form : Application->Forms())
         if (form->owner_ == this) form->owner_ = nullptr;
@@ -490,7 +511,7 @@ void TForm::ApplyWindowFlags() {
     if (wasShown) {
         TellTheDesktop();
         w->show();
-        if (hadTheKeys) qt::TakeTheKeys(w, qt::KeysClaim::Program);
+        if (hadTheKeys) CarryForWindows(Windows().GiveTheKeys(IdOf(w), nullptr));
     }
 }
 
@@ -500,9 +521,7 @@ void TForm::TellTheDesktop() {
 }
 
 void TForm::TakeOwner(TForm* owner) {
-    if (owner == this || (owner && !owner->Visible())) owner = nullptr;
-    if (!owner && Application->MainForm() != this) owner = Application->MainForm();
-    if (owner && !owner->Visible()) owner = nullptr;
+    owner = FormOfId(Windows().OwnerOf(IdOf(this), IdOf(owner), IdOf(Application->MainForm())));
     owner_ = owner;
     QWidget* w = qt::WidgetOf(this);
     w->winId();  // the window exists, so that it can be given its owner
@@ -613,6 +632,7 @@ void TForm::SetVisible(bool visible) {
         // called off.
         if (qt::WidgetOf(this)->isVisible()) FormWidgetOf(this)->AskState(policy::WindowState::Normal);
         qt::WidgetOf(this)->show();
+        Windows().Shown(IdOf(this), IdOf(owner_));
         if (QWidget* active = qt::WidgetOf(activeControl_)) {
             active->setFocus();
             activeControl_->FormShown();
@@ -620,6 +640,7 @@ void TForm::SetVisible(bool visible) {
         Fire(OnShow, this);
     } else {
         SetVisibleFlag(false);
+        Windows().Hidden(IdOf(this));
         FormWidgetOf(this)->AskState(policy::WindowState::Hidden);
         if (modal_ && modalResult_ == mrNone) SetModalResult(mrCancel);
         Fire(OnHide, this);
@@ -631,9 +652,7 @@ void TForm::HideWindow() {
     const bool hadTheKeys = qt::HasTheKeys(w);
     qt::LeavesTheScreen(w);
     w->hide();
-    // The keys go back to the owner, as a window manager hands them on;
-    // without one they would stay with nobody.
-    if (hadTheKeys && owner_ && owner_->Visible()) qt::TakeTheKeys(qt::WidgetOf(owner_), qt::KeysClaim::Program);
+    CarryForWindows(Windows().Closed(IdOf(this), hadTheKeys));
 }
 
 void TForm::SetModalResult(TModalResult result) {
@@ -667,10 +686,11 @@ TModalResult TForm::ShowModal() {
     if (qt::WidgetOf(this)->isVisible()) qt::WidgetOf(this)->hide();
     qt::WidgetOf(this)->setWindowModality(Qt::ApplicationModal);
     SetVisibleFlag(false);
+    Windows().Hidden(IdOf(this));
     TakeOwner(giveBack.Form());
     Show();
     // The box has the keys, as the window its owner had them from.
-    qt::TakeTheKeys(qt::WidgetOf(this), qt::KeysClaim::Program);
+    CarryForWindows(Windows().GiveTheKeys(IdOf(this), nullptr));
     for (;;) {
         while (modalResult_ == mrNone && !Application->Terminated() && Visible()) {
             NestedLoopScope scope;
@@ -723,7 +743,7 @@ void TForm::EnterPressed() {
 void TForm::SetFocus() {
     if (!Visible() || !qt::WidgetOf(this)) return;
     g_formGivenTheKeys = this;
-    if (QApplication::activeWindow() != qt::WidgetOf(this)) qt::TakeTheKeys(qt::WidgetOf(this), qt::KeysClaim::Program);
+    CarryForWindows(Windows().GiveTheKeys(IdOf(this), IdOf(QApplication::activeWindow())));
     FocusActiveControl();
 }
 
@@ -760,8 +780,7 @@ void TForm::BringModalBoxForward() {
     QWidget* box = QApplication::activeModalWidget();
     if (!box || box == qt::WidgetOf(this) || !box->isVisible()) return;
     if (box->isMinimized()) box->showNormal();
-    box->raise();
-    qt::TakeTheKeys(box, qt::KeysClaim::Program);
+    CarryForWindows(Windows().Forward(IdOf(box)));
 }
 
 void TForm::FocusActiveControl() {

@@ -24,11 +24,12 @@ namespace cl {
 
 namespace {
 
+// A box stands in front of the active window, a box too, or else of the
+// window the program's policy names.
 QWidget* ActiveWindowForBox() {
     if (QWidget* active = QApplication::activeWindow()) return active;
-    for (TForm* form : Application->Forms())
-        if (form->Visible()) return qt::WidgetOf(form);
-    return nullptr;
+    TForm* form = detail::FormWithTheKeys();
+    return form ? qt::WidgetOf(form) : nullptr;
 }
 
 QMessageBox::Icon IconOf(unsigned icon) {

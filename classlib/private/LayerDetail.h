@@ -34,6 +34,10 @@ private:
     TForm* form_;
 };
 
+// The form whose window has the keys, or else the program's first shown
+// form (decided by the program's window policy).
+TForm* FormWithTheKeys();
+
 // While it lives a box, a modal form or a started program may take the
 // keys; at its end the window that had them is activated again and its
 // active control has the keys, whatever the window manager did meanwhile.

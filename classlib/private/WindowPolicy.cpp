@@ -251,4 +251,74 @@ bool HoldsTheKeys(const KeysHolding& holding) {
     return holding.askedForLast && holding.programActive && !holding.anotherOfOursIsActive;
 }
 
+void ProgramPolicy::Made(WindowId window) {
+    if (!Find(window)) windows_.push_back({window});
+}
+
+void ProgramPolicy::Gone(WindowId window) {
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.id == window; }),
+                   windows_.end());
+    for (Window& w : windows_)
+        if (w.owner == window) w.owner = nullptr;
+}
+
+void ProgramPolicy::Shown(WindowId window, WindowId owner) {
+    if (Window* w = Find(window)) *w = {window, true, owner};
+}
+
+void ProgramPolicy::Hidden(WindowId window) {
+    if (Window* w = Find(window)) w->shown = false;
+}
+
+bool ProgramPolicy::IsShown(WindowId window) const {
+    const Window* w = Find(window);
+    return w && w->shown;
+}
+
+WindowId ProgramPolicy::WithTheKeys(WindowId active) const {
+    if (active && Find(active)) return active;
+    for (const Window& w : windows_)
+        if (w.shown) return w.id;
+    return nullptr;
+}
+
+WindowId ProgramPolicy::OwnerOf(WindowId window, WindowId asked, WindowId mainForm) const {
+    if (asked != window && IsShown(asked)) return asked;
+    return mainForm != window && IsShown(mainForm) ? mainForm : nullptr;
+}
+
+WindowRequests ProgramPolicy::Closed(WindowId window, bool hadTheKeys) const {
+    const Window* w = Find(window);
+    if (!hadTheKeys || !w || !IsShown(w->owner)) return {};
+    return {{WindowRequest::Kind::TakeTheKeys, w->owner}};
+}
+
+WindowRequests ProgramPolicy::KeysBack(WindowId window, KeysClaim claim) const {
+    if (!IsShown(window)) return {};
+    WindowRequests requests{{WindowRequest::Kind::Raise, window}};
+    if (!desktopAnswers_)
+        for (const Window& w : windows_)
+            if (w.shown && w.owner == window) requests.push_back({WindowRequest::Kind::Raise, w.id});
+    requests.push_back({WindowRequest::Kind::TakeTheKeys, window, claim});
+    return requests;
+}
+
+WindowRequests ProgramPolicy::GiveTheKeys(WindowId window, WindowId active) const {
+    if (window == active) return {};
+    return {{WindowRequest::Kind::TakeTheKeys, window}};
+}
+
+WindowRequests ProgramPolicy::Forward(WindowId box) const {
+    return {{WindowRequest::Kind::Raise, box}, {WindowRequest::Kind::TakeTheKeys, box}};
+}
+
+const ProgramPolicy::Window* ProgramPolicy::Find(WindowId window) const {
+    const auto found = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.id == window; });
+    return found == windows_.end() ? nullptr : &*found;
+}
+
+ProgramPolicy::Window* ProgramPolicy::Find(WindowId window) {
+    return const_cast<Window*>(static_cast<const ProgramPolicy*>(this)->Find(window));
+}
+
 }  // namespace cl::policy

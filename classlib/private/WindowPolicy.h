@@ -254,4 +254,72 @@ struct KeysHolding {
 };
 bool HoldsTheKeys(const KeysHolding& holding);
 
+// ---- all of a program's windows --------------------------------------------
+
+// A window of the program, named by the one that carries the requests out.
+using WindowId = const void*;
+
+struct WindowRequest {
+    enum class Kind {
+        Raise,        // the window above the others
+        TakeTheKeys,  // the window asks for the keys (HowToTakeTheKeys decides the way)
+    };
+    Kind kind;
+    WindowId window;
+    KeysClaim claim = KeysClaim::Program;
+    friend bool operator==(const WindowRequest& a, const WindowRequest& b) {
+        return a.kind == b.kind && a.window == b.window && a.claim == b.claim;
+    }
+};
+using WindowRequests = std::vector<WindowRequest>;
+
+// What one window's change does to the program's other windows: who gets
+// the keys, and what stands above what where no window manager stacks the
+// windows. Told every window made, shown, hidden and gone, in the order
+// the program made them.
+class ProgramPolicy {
+public:
+    void DesktopAnswers(bool answers) { desktopAnswers_ = answers; }
+    void Made(WindowId window);
+    void Gone(WindowId window);
+    // `owner` is the window it stands in front of (none for the main form).
+    void Shown(WindowId window, WindowId owner);
+    void Hidden(WindowId window);
+
+    // The window that has the keys (`active`, if one of the program's), or
+    // else the first shown: the one a box or a started program takes them
+    // from and gives them back to.
+    WindowId WithTheKeys(WindowId active) const;
+    // The window a window shown now stands in front of: the one asked for
+    // while it is shown, else the main form while it is.
+    WindowId OwnerOf(WindowId window, WindowId asked, WindowId mainForm) const;
+
+    // A window closed with the keys gives them to its owner, as a window
+    // manager hands them on; without one they would stay with nobody.
+    WindowRequests Closed(WindowId window, bool hadTheKeys) const;
+    // The keys come back to a window after a box or a started program: it
+    // is raised and takes them. Without a window manager its shown boxes
+    // are raised after it, so that a box shown stays above its owner.
+    WindowRequests KeysBack(WindowId window, KeysClaim claim) const;
+    // The program gives the keys to a window (its showing as a modal box,
+    // the program's own SetFocus): asked unless the window has them.
+    WindowRequests GiveTheKeys(WindowId window, WindowId active) const;
+    // The modal box a window waits for comes forward with the keys.
+    WindowRequests Forward(WindowId box) const;
+
+    bool IsShown(WindowId window) const;
+
+private:
+    struct Window {
+        WindowId id;
+        bool shown = false;
+        WindowId owner = nullptr;
+    };
+    const Window* Find(WindowId window) const;
+    Window* Find(WindowId window);
+
+    std::vector<Window> windows_;  // in the order made
+    bool desktopAnswers_ = false;
+};
+
 }  // namespace cl::policy

@@ -446,6 +446,14 @@ TEST_P(DesktopRoleCases, FullScreenAboveThePanelsAndOneTaskBarEntry) {
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopRoleCases, ::testing::ValuesIn(kRoleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Names a table's test by its row.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
 // A shown window's state changes, asked by the program and answered by the
 // desktop (or not): each row a sequence of steps and the states each step
 // asks for ("-" none), so that a change asked too early shows.
@@ -570,8 +578,7 @@ TEST_P(StateChangeCases, TheLastStateAskedHoldsWhateverOrderTheAnswersCome) {
     EXPECT_EQ(PlayStates(c), c.asked) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, StateChangeCases, ::testing::ValuesIn(kStateChangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktop, StateChangeCases, ::testing::ValuesIn(kStateChangeCases), CaseName());
 
 struct StateCase {
     const char* name;
@@ -680,5 +687,121 @@ TEST_P(HoldingCases, WhetherTheWindowHoldsTheKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Desktop, HoldingCases, ::testing::ValuesIn(kHoldingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- all of a program's windows ---------------------------------------------
+
+// Each row a sequence of what the program's windows do, and what the last
+// step answers: the requests ("raise main, keys main", "-" none) or the
+// window named ("is box", "is none").
+const char kMain[] = "main";
+const char kBox[] = "box";
+const char kHint[] = "hint";
+
+struct ProgramStep {
+    enum Kind { Shown, Hidden, Gone, Closed, KeysBack, GiveTheKeys, WithTheKeys, OwnerOf } kind;
+    const char* window = nullptr;
+    const char* other = nullptr;  // the owner shown with, the active window, the owner asked for
+    bool hadTheKeys = false;
+};
+ProgramStep ShownOver(const char* w, const char* owner) { return {ProgramStep::Shown, w, owner}; }
+ProgramStep Shown(const char* w) { return {ProgramStep::Shown, w}; }
+ProgramStep HiddenStep(const char* w) { return {ProgramStep::Hidden, w}; }
+ProgramStep GoneStep(const char* w) { return {ProgramStep::Gone, w}; }
+ProgramStep ClosedWithTheKeys(const char* w) { return {ProgramStep::Closed, w, nullptr, true}; }
+ProgramStep ClosedWithout(const char* w) { return {ProgramStep::Closed, w, nullptr, false}; }
+ProgramStep KeysBackTo(const char* w) { return {ProgramStep::KeysBack, w}; }
+ProgramStep GiveTheKeysTo(const char* w, const char* active) { return {ProgramStep::GiveTheKeys, w, active}; }
+ProgramStep WithTheKeys(const char* active) { return {ProgramStep::WithTheKeys, nullptr, active}; }
+ProgramStep OwnerOf(const char* w, const char* asked) { return {ProgramStep::OwnerOf, w, asked}; }
+
+struct ProgramCase {
+    const char* name;
+    bool desktopAnswers;
+    std::vector<ProgramStep> steps;
+    const char* answer;  // of the last step
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+
+std::string NameOfWindow(WindowId w) { return w ? static_cast<const char*>(w) : "none"; }
+
+std::string Rendered(const WindowRequests& requests) {
+    std::string text;
+    for (const WindowRequest& r : requests)
+        text += (text.empty() ? "" : ", ") + std::string(r.kind == WindowRequest::Kind::Raise ? "raise " : "keys ") +
+                NameOfWindow(r.window);
+    return text.empty() ? "-" : text;
+}
+
+std::string PlayProgram(const ProgramCase& c) {
+    ProgramPolicy program;
+    program.DesktopAnswers(c.desktopAnswers);
+    for (const char* w : {kMain, kBox, kHint}) program.Made(w);
+    std::string answer;
+    for (const ProgramStep& s : c.steps) {
+        switch (s.kind) {
+            case ProgramStep::Shown: program.Shown(s.window, s.other); break;
+            case ProgramStep::Hidden: program.Hidden(s.window); break;
+            case ProgramStep::Gone: program.Gone(s.window); break;
+            case ProgramStep::Closed: answer = Rendered(program.Closed(s.window, s.hadTheKeys)); break;
+            case ProgramStep::KeysBack: answer = Rendered(program.KeysBack(s.window, KeysClaim::Program)); break;
+            case ProgramStep::GiveTheKeys: answer = Rendered(program.GiveTheKeys(s.window, s.other)); break;
+            case ProgramStep::WithTheKeys: answer = "is " + NameOfWindow(program.WithTheKeys(s.other)); break;
+            case ProgramStep::OwnerOf: answer = "is " + NameOfWindow(program.OwnerOf(s.window, s.other, kMain)); break;
+        }
+    }
+    return answer;
+}
+
+const ProgramCase kProgramCases[] = {
+    {"ABoxClosedWithTheKeysGivesThemToItsOwner",
+     true,
+     {Shown(kMain), ShownOver(kBox, kMain), HiddenStep(kBox), ClosedWithTheKeys(kBox)},
+     "keys main"},
+    {"ABoxClosedWithoutTheKeys", true, {Shown(kMain), ShownOver(kBox, kMain), ClosedWithout(kBox)}, "-"},
+    {"ABoxClosedWhileItsOwnerIsHidden",
+     true,
+     {Shown(kMain), ShownOver(kBox, kMain), HiddenStep(kMain), ClosedWithTheKeys(kBox)},
+     "-"},
+    {"ABoxClosedAfterItsOwnerIsGone",
+     true,
+     {Shown(kMain), ShownOver(kBox, kMain), GoneStep(kMain), ClosedWithTheKeys(kBox)},
+     "-"},
+    // After a started program, without a window manager: the hint box shown
+    // over the main form stays above it.
+    {"KeysBackOnABareServerTheBoxesStayAbove",
+     false,
+     {Shown(kMain), ShownOver(kHint, kMain), ShownOver(kBox, kMain), HiddenStep(kBox), KeysBackTo(kMain)},
+     "raise main, raise hint, keys main"},
+    {"KeysBackUnderAWindowManager",
+     true,
+     {Shown(kMain), ShownOver(kHint, kMain), KeysBackTo(kMain)},
+     "raise main, keys main"},
+    {"KeysBackToAHiddenWindow", true, {Shown(kMain), HiddenStep(kMain), KeysBackTo(kMain)}, "-"},
+    {"KeysGivenToTheWindowThatHasThem", true, {Shown(kMain), GiveTheKeysTo(kMain, kMain)}, "-"},
+    {"KeysGivenToABox", true, {Shown(kMain), ShownOver(kBox, kMain), GiveTheKeysTo(kBox, kMain)}, "keys box"},
+    {"TheActiveWindowHasTheKeys", true, {Shown(kMain), ShownOver(kBox, kMain), WithTheKeys(kBox)}, "is box"},
+    // Nobody's active (the keys are another program's): the first made of
+    // the shown windows.
+    {"ElseTheFirstShown", true, {ShownOver(kHint, kMain), Shown(kMain), WithTheKeys(nullptr)}, "is main"},
+    {"ElseTheOnlyOneShown",
+     true,
+     {Shown(kMain), ShownOver(kHint, kMain), HiddenStep(kMain), WithTheKeys(nullptr)},
+     "is hint"},
+    {"AnOwnerAskedForWhileShown", true, {Shown(kMain), Shown(kHint), OwnerOf(kBox, kHint)}, "is hint"},
+    {"ElseTheMainForm", true, {Shown(kMain), OwnerOf(kBox, nullptr)}, "is main"},
+    {"AHiddenOwnerAskedForIsTheMainForm", true, {Shown(kMain), OwnerOf(kBox, kHint)}, "is main"},
+    {"NoOwnerWhileTheMainFormIsHidden", true, {Shown(kHint), HiddenStep(kMain), OwnerOf(kBox, nullptr)}, "is none"},
+    {"TheMainFormHasNoOwner", true, {Shown(kMain), OwnerOf(kMain, kMain)}, "is none"},
+};
+
+class ProgramCases : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramCases, WhatOneWindowsChangeDoesToTheOthers) {
+    const ProgramCase& c = GetParam();
+    EXPECT_EQ(PlayProgram(c), c.answer) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, ProgramCases, ::testing::ValuesIn(kProgramCases), CaseName());
 
 }  // namespace
