@@ -1,125 +1,27 @@
-#include "RealDisplay.h"
+#include "Display.h"
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QThread>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <array>
-#include <map>
 #include <set>
 
+#include "Checks.h"
 #include "Runtime.h"
+#include "XConnection.h"
 
 namespace realx {
 
-void Check(bool ok, const QString& what) {
-    if (!ok) throw Failure{what};
-}
-
-void Say(const QString& text) {
-    std::printf("%s\n", qPrintable(text));
-    std::fflush(stdout);
-}
-
-int Skip(const QString& why) {
-    Say("skipped: " + why);
-    return kSkip;
-}
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (condition()) return true;
-        QThread::msleep(100);
-    }
-    return condition();
-}
-
-// ---- window managers ----------------------------------------------------------
-
 namespace {
 
-struct ManagerInfo {
-    WindowManager manager;
-    const char* name;
-    QStringList command;  // empty: none; "%files" stands for a folder of its own settings
-    const char* tool;     // the program that must be installed
-    // It lists _NET_REQUEST_FRAME_EXTENTS among what it supports, but
-    // never answers one (fluxbox).
-    bool leavesFrameRequestsUnanswered = false;
-};
-
-const std::vector<ManagerInfo>& Managers() {
-    static const std::vector<ManagerInfo> managers = {
-        {WindowManager::Bare, "bare", {}, nullptr},
-        {WindowManager::Openbox, "openbox", {"openbox"}, "openbox"},
-        {WindowManager::Metacity, "metacity", {"metacity", "--replace"}, "metacity"},
-        // With its task bar, the panel of a light desktop.
-        {WindowManager::Icewm, "icewm", {"icewm"}, "icewm"},
-        // With its toolbar; without a wallpaper of its own, whose setter
-        // would show a box of its own on a bare server.
-        {WindowManager::Fluxbox, "fluxbox", {"fluxbox", "-rc", "%files/init"}, "fluxbox", true},
-        // Both read their settings over D-Bus.
-        {WindowManager::Xfwm4, "xfwm4", {"dbus-run-session", "xfwm4"}, "xfwm4"},
-        {WindowManager::Kwin, "kwin_x11", {"dbus-run-session", "kwin_x11", "--replace"}, "kwin_x11"},
-    };
-    return managers;
-}
-
-// The settings a window manager's command names.
-bool WriteManagerFiles(WindowManager manager, const QString& folder) {
-    if (manager != WindowManager::Fluxbox) return true;
-    QFile init(folder + "/init"), overlay(folder + "/overlay");
-    if (!init.open(QIODevice::WriteOnly) || !overlay.open(QIODevice::WriteOnly)) return false;
-    init.write(("session.styleOverlay: " + folder + "/overlay\n").toUtf8());
-    overlay.write("background: none\n");
-    return true;
-}
-
-const ManagerInfo& InfoOf(WindowManager manager) {
-    for (const ManagerInfo& info : Managers())
-        if (info.manager == manager) return info;
-    return Managers().front();
-}
+// How often a wait looks again without an X event: for what the server
+// does not tell (a process that ended, a picture drawn).
+constexpr int kLookAgainMs = 200;
 
 }  // namespace
-
-std::optional<WindowManager> WindowManagerNamed(const QString& name) {
-    for (const ManagerInfo& info : Managers())
-        if (name == info.name) return info.manager;
-    return std::nullopt;
-}
-
-QString NameOf(WindowManager manager) { return InfoOf(manager).name; }
-
-QString ManagerNames() {
-    QStringList names;
-    for (const ManagerInfo& info : Managers()) names << info.name;
-    return names.join('|');
-}
-
-std::optional<QString> MissingTools(WindowManager manager) {
-    QStringList tools = {"Xvfb", "xdotool"};
-    if (InfoOf(manager).tool) tools << InfoOf(manager).tool;
-    if (!InfoOf(manager).command.isEmpty()) tools << InfoOf(manager).command.front();
-    for (const QString& tool : tools)
-        if (QStandardPaths::findExecutable(tool).isEmpty()) return tool + " is not installed";
-    return std::nullopt;
-}
 
 QString NameOf(WindowState state) {
     switch (state) {
@@ -129,200 +31,6 @@ QString NameOf(WindowState state) {
     }
     return "not managed";
 }
-
-// ---- the harness's own X connection -----------------------------------------
-
-namespace {
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
-
-// ICCCM's WM_STATE values.
-constexpr uint32_t kNormalState = 1, kIconicState = 3;
-
-constexpr uint32_t kWatched =
-    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-// How often a wait looks again without an X event: for what the server
-// does not tell (a process that ended, a picture drawn).
-constexpr int kLookAgainMs = 200;
-
-}  // namespace
-
-// Every window of the display is watched for its structure and properties:
-// the root, and each window as it is created.
-class Connection {
-public:
-    static std::unique_ptr<Connection> Open(const QString& name) {
-        xcb_connection_t* c = xcb_connect(qPrintable(name), nullptr);
-        if (!c || xcb_connection_has_error(c)) {
-            if (c) xcb_disconnect(c);
-            return nullptr;
-        }
-        return std::unique_ptr<Connection>(new Connection(c));
-    }
-    ~Connection() { xcb_disconnect(c_); }
-
-    xcb_connection_t* Raw() const { return c_; }
-    xcb_window_t Root() const { return root_; }
-    const xcb_screen_t& Screen() const { return *screen_; }
-
-    xcb_atom_t Atom(const char* name) {
-        const auto known = atoms_.find(name);
-        if (known != atoms_.end()) return known->second;
-        auto reply = Own(
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        atoms_[name] = atom;
-        return atom;
-    }
-
-    QByteArray Property(xcb_window_t window, xcb_atom_t property, uint8_t* format = nullptr) const {
-        auto reply = Own(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr));
-        if (!reply || reply->type == XCB_ATOM_NONE) return {};
-        if (format) *format = reply->format;
-        return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                          xcb_get_property_value_length(reply.get()));
-    }
-
-    std::vector<uint32_t> Numbers(xcb_window_t window, xcb_atom_t property) const {
-        uint8_t format = 0;
-        const QByteArray bytes = Property(window, property, &format);
-        std::vector<uint32_t> numbers(format == 32 ? bytes.size() / 4 : 0);
-        if (!numbers.empty()) std::memcpy(numbers.data(), bytes.constData(), numbers.size() * 4);
-        return numbers;
-    }
-
-    void Watch(xcb_window_t window) { xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &kWatched); }
-
-    void Send(xcb_window_t to, uint32_t mask, xcb_window_t about, xcb_atom_t type, std::array<uint32_t, 5> data) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = about;
-        message.type = type;
-        std::copy(data.begin(), data.end(), message.data.data32);
-        xcb_send_event(c_, 0, to, mask, reinterpret_cast<const char*>(&message));
-        xcb_flush(c_);
-    }
-
-    // Handles the events that came, waiting up to the time for one; the
-    // number handled.
-    int Pump(int ms) {
-        int handled = Drain();
-        if (handled > 0 || ms <= 0) return handled;
-        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
-        poll(&fd, 1, ms);
-        return Drain();
-    }
-
-    // Counts of what was heard, for the waits.
-    uint64_t EventsAbout(const std::set<xcb_window_t>& windows) const {
-        uint64_t count = 0;
-        for (xcb_window_t w : windows) {
-            const auto found = eventsAbout_.find(w);
-            if (found != eventsAbout_.end()) count += found->second;
-        }
-        return count;
-    }
-    uint64_t Mappings(xcb_window_t window) const {
-        const auto found = mappings_.find(window);
-        return found == mappings_.end() ? 0 : found->second;
-    }
-    bool PingAnswered(uint32_t token) const { return pings_.count(token) > 0; }
-    uint64_t FrameAnswers() const { return frameAnswers_; }
-    xcb_window_t Probe() const { return probe_; }
-    uint32_t NextToken() { return ++token_; }
-
-private:
-    explicit Connection(xcb_connection_t* c) : c_(c) {
-        screen_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-        root_ = screen_->root;
-        Watch(root_);
-    }
-
-public:
-    // A window of the harness's own that the window manager is asked
-    // about: its answer comes after everything asked of it before. Made
-    // once the manager runs (openbox does not answer for a window that was
-    // there before it).
-    void MakeProbe() {
-        probe_ = xcb_generate_id(c_);
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, -100, -100, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen_->root_visual, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c_);
-    }
-
-private:
-    int Drain() {
-        int handled = 0;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
-            Handle(event);
-            std::free(event);
-            ++handled;
-        }
-        return handled;
-    }
-
-    void Handle(const xcb_generic_event_t* event) {
-        switch (event->response_type & 0x7f) {
-            case XCB_CREATE_NOTIFY: {
-                const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
-                Watch(e->window);
-                xcb_flush(c_);
-                ++eventsAbout_[e->parent];
-                break;
-            }
-            case XCB_CONFIGURE_NOTIFY:
-                ++eventsAbout_[reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window];
-                break;
-            case XCB_MAP_NOTIFY: {
-                const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-                ++eventsAbout_[e->window];
-                if (e->event == e->window) ++mappings_[e->window];  // once, not again as its parent's
-                break;
-            }
-            case XCB_UNMAP_NOTIFY:
-                ++eventsAbout_[reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window];
-                break;
-            case XCB_REPARENT_NOTIFY:
-                ++eventsAbout_[reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window];
-                break;
-            case XCB_PROPERTY_NOTIFY: {
-                const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-                if (e->window == probe_ && e->state == XCB_PROPERTY_NEW_VALUE && e->atom == Atom("_NET_FRAME_EXTENTS"))
-                    ++frameAnswers_;
-                ++eventsAbout_[e->window];
-                break;
-            }
-            case XCB_CLIENT_MESSAGE: {
-                // A program's answer to a ping comes back to the root.
-                const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(event);
-                if (e->window == root_ && e->format == 32 && e->data.data32[0] == Atom("_NET_WM_PING"))
-                    pings_.insert(e->data.data32[1]);
-                break;
-            }
-            default: break;  // errors about windows gone meanwhile, and the rest
-        }
-    }
-
-    xcb_connection_t* c_;
-    xcb_screen_t* screen_ = nullptr;
-    xcb_window_t root_ = XCB_NONE;
-    xcb_window_t probe_ = XCB_NONE;
-    std::map<std::string, xcb_atom_t> atoms_;
-    std::map<xcb_window_t, uint64_t> eventsAbout_;
-    std::map<xcb_window_t, uint64_t> mappings_;
-    std::set<uint32_t> pings_;
-    uint64_t frameAnswers_ = 0;
-    uint32_t token_ = 0;
-};
 
 // ---- the display ------------------------------------------------------------
 
@@ -716,47 +424,5 @@ std::optional<QPoint> Display::WindowOrigin(const QString& title, qint64 pid) co
     if (!place) return std::nullopt;
     return place->client.topLeft();
 }
-
-// ---- files and processes -------------------------------------------------------
-
-bool CopyTree(const QString& from, const QString& to) {
-    QDir source(from);
-    if (!QDir().mkpath(to)) return false;
-    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = to + "/" + entry.fileName();
-        if (entry.isDir() ? !CopyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target)) return false;
-    }
-    return true;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::optional<qint64> ChildOf(qint64 parent) {
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid) continue;
-        // "pid (name) state ppid ...": the name may hold blanks, so read after ")".
-        const QByteArray stat = ReadFile("/proc/" + entry + "/stat");
-        const int close = stat.lastIndexOf(')');
-        if (close < 0) continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toLongLong() == parent) return pid;
-    }
-    return std::nullopt;
-}
-
-QStringList CommandLineOf(qint64 pid) {
-    QStringList words;
-    for (const QByteArray& word : ReadFile(QString("/proc/%1/cmdline").arg(pid)).split('\0'))
-        words << QString::fromLocal8Bit(word);
-    if (!words.isEmpty() && words.last().isEmpty()) words.removeLast();
-    return words;
-}
-
-QString FolderOf(qint64 pid) { return QFile::symLinkTarget(QString("/proc/%1/cwd").arg(pid)); }
 
 }  // namespace realx
