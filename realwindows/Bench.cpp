@@ -100,6 +100,14 @@ QStringList Bench::CheckClass(const Program& program, WindowId window) const {
                 .arg(program.exe, named.join("\", \""), expected.join("\", \""))};
 }
 
+bool Bench::TypeANumberNotPrime(const QProcess& trainer, WindowId* window) const {
+    const QString title = "Least Common Multiple";
+    if (!SettledPlace(trainer, title, window)) return false;
+    display->PressKeyIn(title, "4");
+    display->PressKeyIn(title, "Return");
+    return true;
+}
+
 std::vector<QPoint> Bench::SeenCorners(WindowId window, uint64_t fromMapping, const std::function<bool()>& up) const {
     std::vector<QPoint> corners;
     std::optional<WindowPlace> last;

@@ -76,6 +76,10 @@ public:
     // The window of this title of the process, once it has settled.
     std::optional<WindowPlace> SettledPlace(const QProcess& process, const QString& title, WindowId* window) const;
     QStringList CheckClass(const Program& program, WindowId window) const;
+    // The LCM trainer's window, once it has settled, given a number that is
+    // no prime (4) in the first step, which shows the hint box with the
+    // prime list. False when the window does not show.
+    bool TypeANumberNotPrime(const QProcess& trainer, WindowId* window) const;
 
     // The frame corners at which a window shown a moment ago is seen, in
     // turn: read after every X event for a while, and once it has settled.

@@ -52,11 +52,9 @@ QStringList FirstHintBoxAtItsPlace(const Bench& bench) {
     for (int start = 0; start < bench.Starts(kStartsPerCase); ++start) {
         auto trainer = bench.Start(kDovrane, {"LCM", "0", "NOSOUND"}, 1);
         const auto fail = [&](const QString& what) { failures << where + ": " + what + bench.Instead(*trainer); };
-        if (!bench.SettledPlace(*trainer, "Least Common Multiple", nullptr)) {
+        if (!bench.TypeANumberNotPrime(*trainer, nullptr)) {
             fail("the trainer does not show");
         } else {
-            display.PressKeyIn("Least Common Multiple", "4");
-            display.PressKeyIn("Least Common Multiple", "Return");
             const auto box = display.WaitForWindow(" ", trainer->processId(), kWindowTimeoutMs);
             if (!box) {
                 fail("a wrong prime shows no hint box");

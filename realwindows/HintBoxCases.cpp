@@ -40,7 +40,7 @@ QStringList PaintedToItsBottom(const Bench& bench, const QString& where, WindowI
 
 QStringList HintBoxShownAgainAt(const Bench& bench, int start) {
     Display& display = *bench.display;
-    const QString mainTitle = "Least Common Multiple", hintTitle = " ", tableTitle = "Multiplication table";
+    const QString hintTitle = " ", tableTitle = "Multiplication table";
     auto trainer = bench.Start(kDovrane, {"LCM", "14", "NOSOUND"}, static_cast<uint32_t>(start));
     const QString where = QString("the hint box shown again (%1 x %2, start %3)")
                               .arg(display.Size().width())
@@ -53,9 +53,7 @@ QStringList HintBoxShownAgainAt(const Bench& bench, int start) {
         return failures;
     };
     WindowId main = 0, box = 0;
-    if (!bench.SettledPlace(*trainer, mainTitle, &main)) return fail("the trainer does not show");
-    display.PressKeyIn(mainTitle, "4");
-    display.PressKeyIn(mainTitle, "Return");
+    if (!bench.TypeANumberNotPrime(*trainer, &main)) return fail("the trainer does not show");
     const auto first = bench.SettledPlace(*trainer, hintTitle, &box);
     if (!first) return fail("a number not prime shows no hint box");
     if (!display.WaitFor([&] { return display.WindowShown("Prime numbers"); }, kWindowTimeoutMs))
@@ -101,9 +99,7 @@ QStringList HintBoxShownTwice(const Bench& bench) {
         bench.End(*trainer);
         return failures;
     };
-    if (!bench.SettledPlace(*trainer, "Least Common Multiple", nullptr)) return fail("the trainer does not show");
-    display.PressKeyIn("Least Common Multiple", "4");
-    display.PressKeyIn("Least Common Multiple", "Return");
+    if (!bench.TypeANumberNotPrime(*trainer, nullptr)) return fail("the trainer does not show");
     if (!display.WaitFor([&] { return display.WindowShown("Prime numbers"); }, kWindowTimeoutMs))
         return fail("a wrong prime shows no prime list");
     const auto first = bench.SettledPlace(*trainer, hintTitle, nullptr);

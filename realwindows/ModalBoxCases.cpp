@@ -10,7 +10,7 @@ namespace realwindows {
 QStringList ModalMinimisedWithItsOwner(const Bench& bench) {
     Display& display = *bench.display;
     if (bench.manager != WindowManager::Openbox || display.Size() != QSize(1280, 1024)) return {};
-    const QString mainTitle = "Least Common Multiple", listTitle = "Prime numbers";
+    const QString listTitle = "Prime numbers";
     auto trainer = bench.Start(kDovrane, {"LCM", "0", "NOSOUND"}, 1);
     QStringList failures;
     const auto fail = [&](const QString& what) {
@@ -19,9 +19,7 @@ QStringList ModalMinimisedWithItsOwner(const Bench& bench) {
         return failures;
     };
     WindowId owner = 0, list = 0;
-    if (!bench.SettledPlace(*trainer, mainTitle, &owner)) return fail("the trainer does not show");
-    display.PressKeyIn(mainTitle, "4");
-    display.PressKeyIn(mainTitle, "Return");
+    if (!bench.TypeANumberNotPrime(*trainer, &owner)) return fail("the trainer does not show");
     if (!bench.SettledPlace(*trainer, listTitle, &list)) return fail("a wrong prime shows no prime list");
     const auto both = [&](WindowState state) {
         return display.StateOf(list) == state && display.StateOf(owner) == state;
