@@ -40,6 +40,8 @@ using namespace mazeview;
 constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 // How long a window or an answer may take on a loaded machine.
 constexpr int kTimeoutMs = 60000;
+// How long a click is given to show its question before it counts as lost.
+constexpr int kClickAnswerMs = 5000;
 
 // The stand-in in a trainer's place reads the player's name file, and
 // answers every question as solved.
@@ -108,7 +110,9 @@ public:
             Say("FAILED: " + failure.what + " (screen: " + shot + ")");
             return kFail;
         }
-        Say("passed (" + NameOf(display_.Manager()) + "): launcher -> maze game -> trainer and back");
+        Say(QString("passed (%1): launcher -> maze game -> trainer and back; %2 clicks repeated")
+                .arg(NameOf(display_.Manager()))
+                .arg(clicksRepeated_));
         return kPass;
     }
 
@@ -235,14 +239,24 @@ private:
               "the launcher comes back elsewhere than it stood");
         // The launcher shows again before it takes clicks (under openbox a
         // click right after was lost once in a loaded run): the pupil clicks
-        // again while no question comes.
+        // again while no question comes. Each click that asked nothing is
+        // told and counted, so that a lost click stays in the test's log.
         QElapsedTimer clock;
         clock.start();
         bool asked = false;
+        int repeated = 0;
         while (!asked && clock.elapsed() < kTimeoutMs) {
             display_.ClickAt(launcherOrigin_.x() + 232, launcherOrigin_.y() + 164);  // "Exit the program"
-            asked = display_.WaitFor([&] { return display_.WindowShown("Confirm exit"); }, 5000);
+            asked = display_.WaitFor([&] { return display_.WindowShown("Confirm exit"); }, kClickAnswerMs);
+            if (!asked) {
+                ++repeated;
+                Say(QString("REPEATED CLICK %1: \"Exit the program\" asked nothing within %2 ms")
+                        .arg(repeated)
+                        .arg(kClickAnswerMs));
+            }
         }
+        clicksRepeated_ = repeated;
+        Measure("clicks repeated", repeated);
         Check(asked, "no exit question");
         Check(display_.PressKeyIn("Confirm exit", "Return"), "the exit question cannot be answered");  // Yes
         Check(launcher_.waitForFinished(kTimeoutMs), "the launcher does not end on \"Yes\"");
@@ -258,6 +272,7 @@ private:
     Display display_;
     QProcess launcher_;
     qint64 gamePid_ = 0;
+    int clicksRepeated_ = 0;  // that asked nothing and were made again
     KnownMaze maze_{};
 };
 

@@ -15,6 +15,10 @@ void Say(const QString& text) {
     std::fflush(stdout);
 }
 
+void Measure(const QString& name, double value) {
+    Say(QString("<CTestMeasurement type=\"numeric/double\" name=\"%1\">%2</CTestMeasurement>").arg(name).arg(value));
+}
+
 int Skip(const QString& why) {
     Say("skipped: " + why);
     return kSkip;

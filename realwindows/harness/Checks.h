@@ -15,6 +15,9 @@ struct Failure {
 
 void Check(bool ok, const QString& what);
 void Say(const QString& text);
+// A number the test found, as ctest records it with the test's result
+// (a passed test's output is in its log only): a count that should be 0.
+void Measure(const QString& name, double value);
 // Says why and gives the exit code of a skipped test.
 int Skip(const QString& why);
 // Polls until the condition holds or the time is up: for what no X event
