@@ -52,22 +52,54 @@ bool Display::Start() { return StartServer() && StartManager(); }
 
 // The server takes the first display number that no other server holds
 // (-displayfd), so that tests and other X servers on one machine never
-// collide, and writes it once it takes connections.
+// collide, and writes it once it takes connections. Where the tests must
+// keep to some numbers (other servers of the machine come and go),
+// SUITE_X_DISPLAYS names a range ("100-199"): each number is tried in turn,
+// and a server whose number is held ends at once.
 bool Display::StartServer() {
+    const QString range = qEnvironmentVariable(kDisplayRangeVariable);
+    if (range.isEmpty()) return StartServerOn({});
+    const auto numbers = DisplayRange(range);
+    if (!numbers) {
+        Say(QString("%1 is \"%2\", not a range of display numbers such as \"100-199\"")
+                .arg(kDisplayRangeVariable, range));
+        return false;
+    }
+    for (int number = numbers->first; number <= numbers->second; ++number)
+        if (StartServerOn({":" + QString::number(number)})) return true;
+    Say(QString("every display of %1=%2 is taken").arg(kDisplayRangeVariable, range));
+    return false;
+}
+
+bool Display::StartServerOn(const QStringList& display) {
     const QString screen = QString("%1x%2x24").arg(width_).arg(height_);
     // Without a window manager the server has no client between two
     // programs, and a server that resets then refuses the next one.
     server_.setStandardErrorFile(QProcess::nullDevice());
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+    server_.start("Xvfb",
+                  display + QStringList{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForStarted(10000)) return false;
     QByteArray said;
     while (!said.contains('\n') && server_.waitForReadyRead(60000)) said += server_.readAllStandardOutput();
     bool isNumber = false;
     const int number = said.trimmed().toInt(&isNumber);
-    if (!isNumber) return false;
+    if (!isNumber) {
+        server_.kill();
+        server_.waitForFinished(5000);
+        return false;
+    }
     name_ = QString(":%1").arg(number);
     x_ = Connection::Open(name_);
     return x_ != nullptr;
+}
+
+std::optional<std::pair<int, int>> DisplayRange(const QString& text) {
+    const QStringList ends = text.split('-');
+    bool firstOk = false, lastOk = false;
+    const int first = ends.value(0).trimmed().toInt(&firstOk);
+    const int last = ends.size() == 2 ? ends[1].trimmed().toInt(&lastOk) : first;
+    if (!firstOk || (ends.size() == 2 && !lastOk) || ends.size() > 2 || first < 0 || last < first) return std::nullopt;
+    return std::pair(first, last);
 }
 
 // The manager has taken the screen when the root names its check window,

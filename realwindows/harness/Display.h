@@ -16,11 +16,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "WindowManagers.h"
 
 namespace realx {
+
+// The display numbers the tests may take: "first-last", or one number.
+constexpr const char* kDisplayRangeVariable = "SUITE_X_DISPLAYS";
+std::optional<std::pair<int, int>> DisplayRange(const QString& text);
 
 using WindowId = uint32_t;
 
@@ -44,8 +49,9 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // The server on a display number it finds free itself, and the window
-    // manager once it has taken the screen; false when either could not start.
+    // The server on a display number it finds free itself (within the
+    // range of SUITE_X_DISPLAYS when it is set), and the window manager once
+    // it has taken the screen; false when either could not start.
     bool Start();
     void Stop();
 
@@ -109,6 +115,8 @@ public:
 
 private:
     bool StartServer();
+    // A server on this display (":5"), or on any free one.
+    bool StartServerOn(const QStringList& display);
     bool StartManager();
     bool ManagerAnswered(int timeoutMs) const;
     std::optional<QRect> TopWindowArea(WindowId window) const;
