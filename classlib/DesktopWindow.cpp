@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "XcbCalls.h"
+
 namespace cl::qt {
 
 bool IsFixedSize(TFormBorderStyle style) { return style != bsSizeable && style != bsSizeToolWin; }
@@ -121,38 +123,19 @@ public:
 
     // The first 32-bit value of a window's property, 0 when it has none.
     uint32_t Value(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-        xcb_get_property_reply_t* r =
-            xcb_get_property_reply(qt, xcb_get_property(qt, 0, window, property, type, 0, 1), nullptr);
-        uint32_t value = 0;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
-            value = *static_cast<uint32_t*>(xcb_get_property_value(r));
-        std::free(r);
-        return value;
+        const std::vector<uint32_t> values = xcb::Numbers(qt, window, property, type, 1);
+        return values.empty() ? 0 : values.front();
     }
 
     // A request about one of our windows to the window manager.
     void Ask(xcb_window_t window, XAtom request, std::initializer_list<uint32_t> data) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = Atom(request);
-        std::copy(data.begin(), data.end(), message.data.data32);
-        xcb_send_event(qt, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+        xcb::SendMessage(qt, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                         Atom(request), data);
     }
 
     // A window's list of atoms (its states), empty when it has none.
     std::vector<xcb_atom_t> Atoms(xcb_window_t window, xcb_atom_t property) {
-        xcb_get_property_reply_t* r =
-            xcb_get_property_reply(qt, xcb_get_property(qt, 0, window, property, XCB_ATOM_ATOM, 0, 64), nullptr);
-        std::vector<xcb_atom_t> atoms;
-        if (r && r->format == 32) {
-            const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-            atoms.assign(first, first + xcb_get_property_value_length(r) / 4);
-        }
-        std::free(r);
-        return atoms;
+        return xcb::Numbers(qt, window, property, XCB_ATOM_ATOM, 64);
     }
 
     // A window manager names a window of its own on the root window and on
@@ -172,30 +155,16 @@ public:
 
     // Whether the window manager says it supports a protocol (_NET_SUPPORTED).
     bool Supported(xcb_atom_t protocol) {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            qt, xcb_get_property(qt, 0, root, Atom(XAtom::Supported), XCB_ATOM_ATOM, 0, 4096), nullptr);
-        bool found = false;
-        if (r && r->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-            const auto* end = atoms + xcb_get_property_value_length(r) / 4;
-            found = std::find(atoms, end, protocol) != end;
-        }
-        std::free(r);
-        return found;
+        const std::vector<xcb_atom_t> atoms = xcb::Numbers(qt, root, Atom(XAtom::Supported), XCB_ATOM_ATOM, 4096);
+        return std::find(atoms.begin(), atoms.end(), protocol) != atoms.end();
     }
 
     // A window's frame extents, once the window manager has written them.
     std::optional<policy::Frame> FrameExtents(xcb_window_t window) {
-        xcb_get_property_reply_t* r = xcb_get_property_reply(
-            qt, xcb_get_property(qt, 0, window, Atom(XAtom::FrameExtents), XCB_ATOM_CARDINAL, 0, 4), nullptr);
-        std::optional<policy::Frame> frame;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
-            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
-            frame = policy::Frame{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                                  static_cast<int>(v[3])};  // left, right, top, bottom
-        }
-        std::free(r);
-        return frame;
+        const std::vector<uint32_t> v = xcb::Numbers(qt, window, Atom(XAtom::FrameExtents), XCB_ATOM_CARDINAL, 4);
+        if (v.size() < 4) return std::nullopt;
+        return policy::Frame{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                             static_cast<int>(v[3])};  // left, right, top, bottom
     }
 
     // The window that has the keys: the window manager's active window, or

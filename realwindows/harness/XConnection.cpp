@@ -2,7 +2,6 @@
 
 #include <poll.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace realx {
@@ -42,8 +41,7 @@ xcb_atom_t Connection::Atom(const char* name) {
 }
 
 QByteArray Connection::Property(xcb_window_t window, xcb_atom_t property, uint8_t* format) const {
-    auto reply = Own(xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr));
+    const auto reply = cl::xcb::Property(c_, window, property, XCB_GET_PROPERTY_TYPE_ANY, 1 << 16);
     if (!reply || reply->type == XCB_ATOM_NONE) return {};
     if (format) *format = reply->format;
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -51,24 +49,14 @@ QByteArray Connection::Property(xcb_window_t window, xcb_atom_t property, uint8_
 }
 
 std::vector<uint32_t> Connection::Numbers(xcb_window_t window, xcb_atom_t property) const {
-    uint8_t format = 0;
-    const QByteArray bytes = Property(window, property, &format);
-    std::vector<uint32_t> numbers(format == 32 ? bytes.size() / 4 : 0);
-    if (!numbers.empty()) std::memcpy(numbers.data(), bytes.constData(), numbers.size() * 4);
-    return numbers;
+    return cl::xcb::Numbers(c_, window, property, XCB_GET_PROPERTY_TYPE_ANY, 1 << 16);
 }
 
 void Connection::Watch(xcb_window_t window) { xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &kWatched); }
 
 void Connection::Send(xcb_window_t to, uint32_t mask, xcb_window_t about, xcb_atom_t type,
-                      std::array<uint32_t, 5> data) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = about;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(c_, 0, to, mask, reinterpret_cast<const char*>(&message));
+                      std::initializer_list<uint32_t> data) {
+    cl::xcb::SendMessage(c_, to, mask, about, type, data);
     xcb_flush(c_);
 }
 

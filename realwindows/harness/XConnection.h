@@ -4,28 +4,21 @@
 // for the waits. Used by the harness's own files only.
 #pragma once
 
-#include <xcb/xcb.h>
-
 #include <QByteArray>
 #include <QString>
-#include <array>
+#include <initializer_list>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "XcbCalls.h"
+
 namespace realx {
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
+using cl::xcb::Own;
 
 // ICCCM's WM_STATE values.
 constexpr uint32_t kNormalState = 1, kIconicState = 3;
@@ -46,7 +39,8 @@ public:
     // A property of 32-bit values; empty when it has another format.
     std::vector<uint32_t> Numbers(xcb_window_t window, xcb_atom_t property) const;
     void Watch(xcb_window_t window);
-    void Send(xcb_window_t to, uint32_t mask, xcb_window_t about, xcb_atom_t type, std::array<uint32_t, 5> data);
+    void Send(xcb_window_t to, uint32_t mask, xcb_window_t about, xcb_atom_t type,
+              std::initializer_list<uint32_t> data);
 
     // Handles the events that came, waiting up to the time for one; the
     // number handled.
