@@ -45,7 +45,8 @@ TEST(StandIn, RecordsEachStartByteForByteAndWritesWhatItsPlanSays) {
 }
 
 TEST(StandIn, ThePlanAndTheRecordReadBackAsWritten) {
-    const testkit::StandInPlan plan{true, 300, {"a=b", "%\n"}, {{"x=y", String(3, '\0')}, {"", "%"}}};
+    const testkit::StandInPlan plan{
+        true, 300, {"a=b", "%\n"}, {{"x=y", String(3, '\0')}, {"", "%"}}, "Least Common Multiple"};
     EXPECT_EQ(standin::DecodePlan(standin::EncodePlan(plan)), plan);
     EXPECT_EQ(standin::DecodePlan(""), testkit::StandInPlan{});
 

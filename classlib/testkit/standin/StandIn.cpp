@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -20,6 +22,9 @@
 namespace {
 
 using cl::String;
+
+// The plan's window: a trainer's size.
+constexpr QSize kWindowSize(464, 306);
 
 // The folder of this program's file, whatever argv[0] says and wherever it
 // runs; ends with "/".
@@ -67,7 +72,16 @@ int main(int argc, char** argv) {
         RecordTheLayersView(start);
         filesFolder = cl::OwnFolder();  // the layer's view of its folder
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(plan.waitMilliseconds));
+    if (host && !plan.windowTitle.empty()) {
+        QWindow window;
+        window.setTitle(QString::fromStdString(plan.windowTitle));
+        window.resize(kWindowSize);
+        window.show();
+        QTimer::singleShot(plan.waitMilliseconds, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(plan.waitMilliseconds));
+    }
     for (const String& name : plan.filesToRead) {
         String bytes;
         if (cl::FileExists(filesFolder + name) && cl::ReadWholeFile(filesFolder + name, bytes))

@@ -92,6 +92,7 @@ String EncodePlan(const Plan& plan) {
     if (plan.waitMilliseconds > 0) text += Line("wait-milliseconds", std::to_string(plan.waitMilliseconds));
     for (const String& name : plan.filesToRead) text += Line("read", name);
     for (const auto& [name, bytes] : plan.filesToWrite) text += NamedLine("write", name, bytes);
+    if (!plan.windowTitle.empty()) text += Line("window-title", plan.windowTitle);
     return text;
 }
 
@@ -106,6 +107,8 @@ Plan DecodePlan(const String& text) {
             plan.filesToRead.push_back(entry.value);
         else if (entry.key == "write")
             plan.filesToWrite.emplace_back(entry.name, entry.value);
+        else if (entry.key == "window-title")
+            plan.windowTitle = entry.value;
     }
     return plan;
 }

@@ -40,6 +40,9 @@ struct Plan {
     // Files, relative to its own folder, it writes after its record, as a
     // trainer writes its answer: name and bytes.
     std::vector<std::pair<String, String>> filesToWrite;
+    // As a program of the layer: a window of this title stands while it
+    // waits, as a trainer's window does while the pupil works.
+    String windowTitle;
 
     bool operator==(const Plan&) const = default;
 };
