@@ -37,6 +37,7 @@ const Program& kDovrane = Named("Dovrane.exe");
 const Program& kSarnoth = Named("Sarnoth.exe");
 const Program& kWimbrel = Named("Wimbrel.exe");
 const Program& kTrevast = Named("Trevast.exe");
+const Program& kZentivo = Named("Zentivo.exe");
 
 QString Describe(const WindowPlace& p) {
     return QString("client %1 x %2, frame at (%3, %4)")
@@ -55,16 +56,17 @@ void Bench::StageSuite() {
     for (const char* left : {"Gamer.nam", "Wimbrel/Wimbrel.hrs", "Trevast/Trevast.hrs"}) QFile::remove(Suite(left));
 }
 
-std::unique_ptr<QProcess> Bench::Start(const Program& program, const QStringList& args,
-                                       std::optional<uint32_t> seed) const {
+std::unique_ptr<QProcess> Bench::Start(const Program& program, const QStringList& args, std::optional<uint32_t> seed,
+                                       const QString& suite) const {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = display->Environment();
     if (seed) env.insert(cl::RandomSeedVariable, QString::number(*seed));
+    const QString folder = (suite.isEmpty() ? folder_.path() : suite) + "/" + program.folder;
     process->setProcessEnvironment(env);
-    process->setWorkingDirectory(Suite(program.folder));
+    process->setWorkingDirectory(folder);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::SeparateChannels);  // what it says goes into a failure's text
-    process->start(Suite(QString(program.folder) + "/" + program.exe), args);
+    process->start(folder + "/" + program.exe, args);
     return process;
 }
 

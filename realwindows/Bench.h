@@ -46,6 +46,7 @@ extern const Program& kDovrane;
 extern const Program& kSarnoth;
 extern const Program& kWimbrel;
 extern const Program& kTrevast;
+extern const Program& kZentivo;
 
 QString Describe(const WindowPlace& p);
 
@@ -55,6 +56,8 @@ struct RunOptions {
     std::optional<int> starts;  // of each case; nothing: the case's own number
     std::vector<QSize> screens = {QSize(1024, 768), QSize(1280, 1024)};
     bool trace = false;  // every place a watched window is seen at
+    QString standIn;     // the test kit's stand-in program, for a trainer's place
+    int busyLoops = 0;   // processes that keep the processors busy beside some cases
 };
 
 class Bench {
@@ -68,8 +71,9 @@ public:
     int Starts(int byDefault) const { return options.starts.value_or(byDefault); }
 
     // A program started from its own folder, as the games start a trainer.
+    // From the suite copy in `suite` when one is given.
     std::unique_ptr<QProcess> Start(const Program& program, const QStringList& args,
-                                    std::optional<uint32_t> seed = std::nullopt) const;
+                                    std::optional<uint32_t> seed = std::nullopt, const QString& suite = {}) const;
     // What the program shows instead, or how it ended.
     QString Instead(QProcess& process) const;
     static void End(QProcess& process);

@@ -22,11 +22,17 @@
 //   manager tells its frame;
 // - under openbox, a modal box minimised from its title bar takes its owner
 //   along, and both come back when the owner is restored;
-// - every program ends without a signal when its X server goes away.
+// - every program ends without a signal when its X server goes away;
+// - what a program asks of the desktop holds when two requests follow each
+//   other quickly (BackToBackCases.h): the three-in-line game in DEMO mode
+//   is never left minimised by a question, the fractions trainer's hint box
+//   is gone after the LCM trainer's answer to "Find LCD" and the next digit
+//   reaches it, the launcher's name dialog stands above it after a game.
 //
 // A case is a function of the Bench (Bench.h) returning its failures, in
 // the file pair of its group (TrainerWindowCases, GameCases, HintBoxCases,
-// FirstShowingCases, ModalBoxCases, ProgramCases), named in the table of
+// FirstShowingCases, ModalBoxCases, BackToBackCases, ProgramCases), named
+// in the table of
 // Cases() below, which runs them for each screen.
 //
 // Each check waits for what it checks: a window counts once the program
@@ -36,11 +42,16 @@
 //
 //   suite_real_windows <staged suite folder> <window manager>
 //       [--cases name,...] [--starts N] [--screens WxH,...] [--trace]
+//       [--stand-in program] [--busy N]
 //
 // The options are for trials by hand: some cases only, more starts of each
 // (a window manager's late answers come and go), other screens, and every
-// place a watched window is seen at. Without
-// them the run is CI's: every case, two starts, 1024 x 768 and 1280 x 1024.
+// place a watched window is seen at (and the screen at some failures).
+// --stand-in names the test kit's stand-in program, which takes the LCM
+// trainer's place in one case (CI gives it); --busy keeps N processes busy
+// beside that case, as on a loaded machine. Without the trial options the
+// run is CI's: every case, each its own number of starts, 1024 x 768 and
+// 1280 x 1024.
 //
 // Exit code 0: passed; 1: failed; 77: skipped (a program is not staged, or
 // no X server, window manager or X tool is at hand).
@@ -50,6 +61,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "BackToBackCases.h"
 #include "Bench.h"
 #include "FirstShowingCases.h"
 #include "GameCases.h"
@@ -80,6 +92,9 @@ const std::vector<NamedCase>& Cases() {
         {"first-showing", &FirstShowingAtItsPlace},
         {"first-hint-box", &FirstHintBoxAtItsPlace},
         {"modal-minimised-with-its-owner", &ModalMinimisedWithItsOwner},
+        {"demo-questions-restore-the-game", &DemoQuestionsRestoreTheGame},
+        {"hint-box-gone-after-the-lcd", &HintBoxGoneAfterTheLcd},
+        {"name-dialog-above-after-a-game", &NameDialogAboveAfterAGame},
         {"every-program-ends-with-its-display", &EveryProgramEndsWithItsDisplay},
     };
     return cases;
@@ -127,6 +142,12 @@ std::optional<RunOptions> OptionsFrom(const QStringList& args) {
             for (const QString& name : options.cases)
                 if (std::none_of(Cases().begin(), Cases().end(), [&](const NamedCase& c) { return name == c.name; }))
                     return std::nullopt;
+        } else if (rest[i] == "--stand-in") {
+            options.standIn = value;
+        } else if (rest[i] == "--busy") {
+            bool ok = false;
+            options.busyLoops = value.toInt(&ok);
+            if (!ok || options.busyLoops < 0) return std::nullopt;
         } else if (rest[i] == "--starts") {
             bool ok = false;
             options.starts = value.toInt(&ok);
@@ -159,7 +180,7 @@ int main(int argc, char** argv) {
         QStringList cases;
         for (const NamedCase& c : Cases()) cases << c.name;
         Say("usage: suite_real_windows <staged suite folder> <" + ManagerNames() +
-            "> [--cases name,...] [--starts N] [--screens WxH,...] [--trace]");
+            "> [--cases name,...] [--starts N] [--screens WxH,...] [--trace] [--stand-in program] [--busy N]");
         Say("cases: " + cases.join(", "));
         return kFail;
     }

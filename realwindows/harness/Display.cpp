@@ -279,18 +279,24 @@ std::optional<WindowPlace> Display::SeenPlaceOf(WindowId window) const {
     return place;
 }
 
-// The area of the root's child that holds the window (its frame, or the
-// window itself on a bare server).
-std::optional<QRect> Display::TopWindowArea(WindowId window) const {
+std::optional<WindowId> Display::TopWindowOf(WindowId window) const {
     xcb_connection_t* c = x_->Raw();
     xcb_window_t top = window;
     for (;;) {
         auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
         if (!tree || tree->parent == XCB_NONE) return std::nullopt;
-        if (tree->parent == x_->Root()) break;
+        if (tree->parent == x_->Root()) return top;
         top = tree->parent;
     }
-    auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+}
+
+// The area of the root's child that holds the window (its frame, or the
+// window itself on a bare server).
+std::optional<QRect> Display::TopWindowArea(WindowId window) const {
+    xcb_connection_t* c = x_->Raw();
+    const std::optional<WindowId> top = TopWindowOf(window);
+    if (!top) return std::nullopt;
+    auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, *top), nullptr));
     if (!geometry) return std::nullopt;
     const int border = geometry->border_width;  // outside the area, which starts past it (fluxbox draws one)
     return QRect(geometry->x + border, geometry->y + border, geometry->width, geometry->height);
@@ -352,14 +358,9 @@ bool Display::PanelOver(WindowId window) const {
     xcb_connection_t* c = x_->Raw();
     const qint64 managerPid = windowManager_.processId();
     const std::optional<WindowPlace> place = PlaceOf(window);
-    if (managerPid <= 0 || !place) return false;
-    xcb_window_t top = window;  // the root's child that holds the window
-    for (;;) {
-        auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
-        if (!tree || tree->parent == XCB_NONE) return false;
-        if (tree->parent == x_->Root()) break;
-        top = tree->parent;
-    }
+    const std::optional<WindowId> holder = TopWindowOf(window);
+    if (managerPid <= 0 || !place || !holder) return false;
+    const xcb_window_t top = *holder;
     const auto namesTheManager = [&](xcb_window_t w) {
         const std::vector<uint32_t> pid = x_->Numbers(w, x_->Atom("_NET_WM_PID"));
         return !pid.empty() && pid.front() == managerPid;
@@ -396,6 +397,20 @@ WindowState Display::StateOf(WindowId window) const {
     return state.front() == kIconicState   ? WindowState::Iconic
            : state.front() == kNormalState ? WindowState::Normal
                                            : WindowState::None;
+}
+
+bool Display::Hidden(WindowId window) const {
+    const std::vector<uint32_t> states = x_->Numbers(window, x_->Atom("_NET_WM_STATE"));
+    return std::find(states.begin(), states.end(), x_->Atom("_NET_WM_STATE_HIDDEN")) != states.end();
+}
+
+// The root's children are in stacking order, bottom first.
+bool Display::StackedAbove(WindowId window, WindowId other) const {
+    const std::optional<WindowId> top = TopWindowOf(window), otherTop = TopWindowOf(other);
+    if (!top || !otherTop) return false;
+    const std::vector<xcb_window_t> stack = ChildrenOf(x_->Raw(), x_->Root());
+    const auto at = std::find(stack.begin(), stack.end(), *top);
+    return at != stack.end() && std::find(stack.begin(), at, *otherTop) != at;
 }
 
 WindowId Display::FocusedWindow() const {

@@ -92,6 +92,12 @@ public:
     // The window's WM_CLASS: instance and class name.
     QStringList ClassOf(WindowId window) const;
     WindowState StateOf(WindowId window) const;
+    // Whether the window manager tells the window hidden (_NET_WM_STATE_HIDDEN):
+    // minimised, or on no desktop the pupil sees.
+    bool Hidden(WindowId window) const;
+    // Whether the window (its frame, under a window manager) stands above
+    // the other one in the server's stacking order.
+    bool StackedAbove(WindowId window, WindowId other) const;
     // Whether a window of the window manager's own (a panel) that overlaps
     // the window stands above it.
     bool PanelOver(WindowId window) const;
@@ -120,6 +126,8 @@ private:
     bool StartManager();
     bool ManagerAnswered(int timeoutMs) const;
     std::optional<QRect> TopWindowArea(WindowId window) const;
+    // The root's child that holds the window (its frame, or itself).
+    std::optional<WindowId> TopWindowOf(WindowId window) const;
 
     int width_, height_;
     WindowManager manager_;
