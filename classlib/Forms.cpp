@@ -116,7 +116,6 @@ GiveBackActivation::~GiveBackActivation() {
 }
 
 int AskBox(const BoxCall& call) {
-    journal::Record({call.kind, call.caption, call.text, IntToStr(call.flags)});
     journal::FlushDrawing();
     GiveBackActivation giveBack;
     return TheHost().ShowBox(call);
@@ -678,7 +677,6 @@ void TForm::Close() {
 }
 
 TModalResult TForm::ShowModal() {
-    journal::Record({"ShowModal", caption_, "", ""});
     detail::GiveBackActivation giveBack;
     modal_ = true;
     modalResult_ = mrNone;
@@ -883,14 +881,10 @@ void TApplication::Halt() { Terminate(); }
 
 void TApplication::Minimize() {
     journal::FlushDrawing();
-    journal::Record({"Minimize", "", "", ""});
     TheHost().SetMinimized(true);
 }
 
-void TApplication::Restore() {
-    journal::Record({"Restore", "", "", ""});
-    TheHost().SetMinimized(false);
-}
+void TApplication::Restore() { TheHost().SetMinimized(false); }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
 

@@ -20,15 +20,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-String JoinWithBlanks(const std::vector<String>& words) {
-    String joined;
-    for (const String& word : words) {
-        if (!joined.empty()) joined += ' ';
-        joined += word;
-    }
-    return joined;
-}
-
 // The child changes its directory before exec, so a relative program path
 // would be looked up from the wrong place; the child's own argv[0] must also
 // still name it after the change.
@@ -127,14 +118,10 @@ bool StartProgramAndWait(const String& program, const std::vector<String>& args)
     if (program.empty()) return false;
     const String native = NativePath(program);
     const String folder = ExtractFilePath(native);
-    journal::Record({"Process", native, JoinWithBlanks(args), folder});
     detail::GiveBackActivation giveBack(true);  // the started program's window had the keys
     return TheHost().StartProgram(native, args, folder);
 }
 
-void OpenWithDesktop(const String& link) {
-    journal::Record({"Shell", "", link, ""});
-    TheHost().OpenWithDesktop(link);
-}
+void OpenWithDesktop(const String& link) { TheHost().OpenWithDesktop(link); }
 
 }  // namespace cl

@@ -1,6 +1,12 @@
-// What the layer records for the test kit: every modal opening, message box,
-// sleep, process start, shell open, minimise/restore and media-player call.
-// Only a test program switches it on; in a real run it records nothing.
+// What a test program's layer did, for the tests to read. What the layer
+// asks of the host (boxes, modal showings, sleeps, minimise/restore, process
+// starts, desktop links) the test kit's host records as it is asked. Two
+// calls stay recorded where they happen, as no host sees them: a halt (it
+// only ends the loops, which the layer does itself) and the media player's
+// calls (the host makes a player's sound output on its first Open only, and
+// the output is told the absolute path, not the file name the program set).
+// Only a test program switches recording on; in a real run it records
+// nothing.
 #pragma once
 
 #include <functional>

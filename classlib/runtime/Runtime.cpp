@@ -460,7 +460,6 @@ bool ReplaceFile(const String& path, const String& bytes) {
 
 void Sleep(int milliseconds) {
     journal::FlushDrawing();
-    journal::Record({"Sleep", "", IntToStr(milliseconds), ""});
     TheHost().Sleep(milliseconds);
 }
 

@@ -104,8 +104,9 @@ public:
 };
 
 // The host of a test program: forms and boxes are answered from the queues,
-// sleeps, minimising and desktop links are only journalled, programs are
-// started by the stand-in when there is one.
+// sleeps, minimising and desktop links do nothing (the journalling host in
+// front of it records them), programs are started by the stand-in when
+// there is one.
 class TestHost final : public cl::Host {
 public:
     int ShowBox(const cl::BoxCall& call) override { return AnswerBox(call); }
@@ -130,6 +131,71 @@ TestHost& TheTestHost() {
     return host;
 }
 
+String JoinWithBlanks(const std::vector<String>& words) {
+    String joined;
+    for (const String& word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+// The host a test program's layer calls: it records in the journal what the
+// layer asks (boxes, modal showings, sleeps, minimising, program starts,
+// desktop links) and lets the host behind it answer, the test host or, in a
+// real run, the real one.
+class JournallingHost final : public cl::Host {
+public:
+    void AnswerWith(cl::Host& host) { answering_ = &host; }
+
+    int ShowBox(const cl::BoxCall& call) override {
+        cl::journal::Record({call.kind, call.caption, call.text, cl::IntToStr(call.flags)});
+        return answering_->ShowBox(call);
+    }
+    // Once for each time the layer asks, as the test host answers each
+    // time anew (a showing whose OnClose keeps it open is asked again).
+    void RunModal(cl::TForm& form) override {
+        cl::journal::Record({"ShowModal", form.Caption(), "", ""});
+        answering_->RunModal(form);
+    }
+    void RunMainLoop() override { answering_->RunMainLoop(); }
+    void SetMinimized(bool minimized) override {
+        cl::journal::Record({minimized ? "Minimize" : "Restore", "", "", ""});
+        answering_->SetMinimized(minimized);
+    }
+    void Sleep(int milliseconds) override {
+        cl::journal::Record({"Sleep", "", cl::IntToStr(milliseconds), ""});
+        answering_->Sleep(milliseconds);
+    }
+    bool StartProgram(const String& program, const std::vector<String>& args, const String& folder) override {
+        cl::journal::Record({"Process", program, JoinWithBlanks(args), folder});
+        return answering_->StartProgram(program, args, folder);
+    }
+    void OpenWithDesktop(const String& link) override {
+        cl::journal::Record({"Shell", "", link, ""});
+        answering_->OpenWithDesktop(link);
+    }
+    String DesktopSelection() override { return answering_->DesktopSelection(); }
+    std::unique_ptr<cl::Clock> MakeClock(std::function<void()> tick) override {
+        return answering_->MakeClock(std::move(tick));
+    }
+    std::unique_ptr<cl::media::Backend> MakeSoundOutput() override { return answering_->MakeSoundOutput(); }
+
+private:
+    cl::Host* answering_ = &TheTestHost();
+};
+
+JournallingHost& TheJournallingHost() {
+    static JournallingHost host;
+    return host;
+}
+
+// The layer calls the journalling host, which the given host answers.
+void AnswerWith(cl::Host& host) {
+    TheJournallingHost().AnswerWith(host);
+    cl::SetHost(&TheJournallingHost());
+}
+
 WindowSize& FirstScreenSize() {
     static WindowSize size{};
     return size;
@@ -147,7 +213,7 @@ void StartLayerAfresh() {
     ModalActions().clear();
     StandIn() = nullptr;
     TheTestHost().selection.clear();
-    cl::SetHost(&TheTestHost());
+    AnswerWith(TheTestHost());
     cl::detail::ResetRandom();
     const WindowSize first = FirstScreenSize();
     if (cl::Screen->Width() != first.Width || cl::Screen->Height() != first.Height)
@@ -172,7 +238,7 @@ class FreshStart final : public ::testing::EmptyTestEventListener {
 
 void detail::BecomeTestProgram() {
     cl::journal::SetRecording(true);
-    cl::SetHost(&TheTestHost());
+    AnswerWith(TheTestHost());
     FirstScreenSize() = {cl::Screen->Width(), cl::Screen->Height()};
     // Owned by the listener list from here on.
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
@@ -183,8 +249,8 @@ bool ResetBeforeEachTest(std::function<void()> reset) {
     return true;
 }
 
-RealRun::RealRun() { cl::SetHost(&cl::detail::RealHost()); }
-RealRun::~RealRun() { cl::SetHost(&TheTestHost()); }
+RealRun::RealRun() { AnswerWith(cl::detail::RealHost()); }
+RealRun::~RealRun() { AnswerWith(TheTestHost()); }
 
 void AnswerNextBox(int answer) { BoxAnswers().push_back(answer); }
 void OnNextModal(std::function<void(cl::TForm&)> action) { ModalActions().push_back(std::move(action)); }
