@@ -30,8 +30,9 @@ void Record(const Entry& entry);
 const std::vector<Entry>& Entries();
 void Clear();
 
-// Run by Sleep, Minimize and process starts so that drawing shows step by
-// step. The forms code installs it.
+// Run by Sleep, Minimize, boxes and process starts so that drawing shows
+// step by step. The forms code installs it. It stays the layer's rather
+// than each host's, as a test program draws step by step as a real run does.
 void SetFlushDrawing(std::function<void()> flush);
 void FlushDrawing();
 
